@@ -19,15 +19,15 @@ std::unique_ptr<QSettings> Yerlesim::ayarlar() const {
     return std::make_unique<QSettings>(DosyaYolu(dosya_), QSettings::IniFormat);
 }
 
+namespace {
+// The first grid's columns are kept under "Sutunlar", further grids' under "Sutunlar2", ...
+QString sutunAnahtari(int sira) {
+    return sira == 0 ? QStringLiteral("Sutunlar") : QStringLiteral("Sutunlar%1").arg(sira + 1);
+}
+}  // namespace
+
 void Yerlesim::Yukle(QWidget* pencere, QHeaderView* baslik) const {
-    auto s = ayarlar();
-    if (depo_ == Depo::Dosya) s->beginGroup(bolum_);
-    const QByteArray geometri = s->value(QStringLiteral("Geometri")).toByteArray();
-    if (!geometri.isEmpty()) pencere->restoreGeometry(geometri);
-    if (baslik) {
-        const QByteArray sutunlar = s->value(QStringLiteral("Sutunlar")).toByteArray();
-        if (!sutunlar.isEmpty()) baslik->restoreState(sutunlar);
-    }
+    Yukle(pencere, baslik ? QList<QHeaderView*>{baslik} : QList<QHeaderView*>{});
 }
 
 void Yerlesim::Kaydet(const QWidget* pencere, const QHeaderView* baslik) const {
@@ -35,5 +35,25 @@ void Yerlesim::Kaydet(const QWidget* pencere, const QHeaderView* baslik) const {
     auto s = ayarlar();
     if (depo_ == Depo::Dosya) s->beginGroup(bolum_);
     s->setValue(QStringLiteral("Geometri"), pencere->saveGeometry());
-    if (baslik) s->setValue(QStringLiteral("Sutunlar"), baslik->saveState());
+    if (baslik) s->setValue(sutunAnahtari(0), baslik->saveState());
+}
+
+void Yerlesim::Yukle(QWidget* pencere, const QList<QHeaderView*>& basliklar) const {
+    auto s = ayarlar();
+    if (depo_ == Depo::Dosya) s->beginGroup(bolum_);
+    const QByteArray geometri = s->value(QStringLiteral("Geometri")).toByteArray();
+    if (!geometri.isEmpty()) pencere->restoreGeometry(geometri);
+    for (int i = 0; i < basliklar.size(); ++i) {
+        const QByteArray sutunlar = s->value(sutunAnahtari(i)).toByteArray();
+        if (basliklar[i] && !sutunlar.isEmpty()) basliklar[i]->restoreState(sutunlar);
+    }
+}
+
+void Yerlesim::Kaydet(const QWidget* pencere, const QList<QHeaderView*>& basliklar) const {
+    if (!kayitAcik) return;
+    auto s = ayarlar();
+    if (depo_ == Depo::Dosya) s->beginGroup(bolum_);
+    s->setValue(QStringLiteral("Geometri"), pencere->saveGeometry());
+    for (int i = 0; i < basliklar.size(); ++i)
+        if (basliklar[i]) s->setValue(sutunAnahtari(i), basliklar[i]->saveState());
 }
