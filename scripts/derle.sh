@@ -2,5 +2,10 @@
 # Configures and builds into build/ (warnings are errors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIMARO_WERROR=ON "$@" >/dev/null
+# ccache, where the machine has it, makes rebuilds of unchanged files free.
+baslatici=()
+if command -v ccache >/dev/null; then
+  baslatici=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVIMARO_WERROR=ON "${baslatici[@]}" "$@" >/dev/null
 cmake --build build -j"$(nproc)"

@@ -4,6 +4,7 @@
 
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "revizyon.h"
 #include "sema.h"
 #include "sorgu.h"
 #include "zaman.h"
@@ -139,6 +140,8 @@ void VersiyonKontrol(Baglanti& db, Sorgu& q) {
     // The indexes also serve files that came from elsewhere already at the current version.
     indeksler(q);
     q.Close();
+    // Then the program's own storage revisions, all or none.
+    Revizyon::Uygula(db);
 }
 
 void VeritabaniGuncelle(Baglanti& db, Sorgu& q, int surum) {

@@ -1,0 +1,63 @@
+#include "revizyon.h"
+
+#include <sqlite3.h>
+
+#include <QString>
+
+#include "baglanti.h"
+#include "dbhatasi.h"
+
+namespace Revizyon {
+
+namespace {
+
+// Revision steps. Each runs inside the transaction Uygula() opens and raises
+// DbHatasi through Baglanti::Calistir when a statement fails.
+
+}  // namespace
+
+const std::vector<Adim>& Adimlar() {
+    static const std::vector<Adim> adimlar = {};
+    return adimlar;
+}
+
+int EnSon() {
+    return Adimlar().empty() ? 0 : Adimlar().back().numara;
+}
+
+int Okunan(Baglanti& db) {
+    if (!db.Connected()) throw DbHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    sqlite3_stmt* st = nullptr;
+    int surum = 0;
+    if (sqlite3_prepare_v2(db.handle(), "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        surum = sqlite3_column_int(st, 0);
+    const bool tamam = st != nullptr;
+    sqlite3_finalize(st);
+    if (!tamam) throw DbHatasi(QString::fromUtf8(sqlite3_errmsg(db.handle())));
+    return surum;
+}
+
+void Uygula(Baglanti& db) {
+    const int okunan = Okunan(db);
+    if (okunan >= EnSon()) return;
+    db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        for (const Adim& adim : Adimlar()) {
+            if (adim.numara <= okunan) continue;
+            try {
+                adim.uygula(db);
+            } catch (const DbHatasi& hata) {
+                throw DbHatasi(
+                    QStringLiteral("%1: %2").arg(QString::fromUtf8(adim.aciklama), hata.mesaj()));
+            }
+        }
+        db.Calistir(QStringLiteral("PRAGMA user_version = %1").arg(EnSon()));
+        db.Calistir(QStringLiteral("COMMIT"));
+    } catch (...) {
+        Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
+        throw;
+    }
+}
+
+}  // namespace Revizyon
