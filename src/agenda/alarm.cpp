@@ -14,14 +14,20 @@
 
 namespace {
 
+// Minutes after which a quiet run writes down where the checks got to.
+constexpr int kYazmaAraligi = 60;
+
 bool& suruyor() {
     static bool s = false;
     return s;
 }
 
-// The minute a check got to but could not write down (the file was locked
-// by then), per file: alarms up to it are not shown a second time this run.
-QHash<QString, DuvarDakikasi>& yazilamayan() {
+// The minute the checks of this run got to, per file. The file is written
+// only when a check showed something or what it keeps is an hour old, so a
+// quiet minute costs no write; a restart then looks again at a stretch in
+// which nothing was due. A failed write (the file locked by then) is covered
+// here too: alarms up to this minute are not shown a second time this run.
+QHash<QString, DuvarDakikasi>& ulasilan() {
     static QHash<QString, DuvarDakikasi> h;
     return h;
 }
@@ -34,11 +40,10 @@ void tekTekGoster(const std::vector<GelenAlarm>& alarmlar, const DuvarDakikasi& 
     for (const GelenAlarm& a : alarmlar) {
         pencere->Doldur(a, simdi);
         AlarmBildirimi bildirim;
-        QObject::connect(&bildirim, &AlarmBildirimi::tiklandi, pencere.get(),
-                         [p = pencere.get()] {
-                             p->raise();
-                             p->activateWindow();
-                         });
+        QObject::connect(&bildirim, &AlarmBildirimi::tiklandi, pencere.get(), [p = pencere.get()] {
+            p->raise();
+            p->activateWindow();
+        });
         bildirim.Goster(a.aciklama + QLatin1Char('\n') + a.Baslangic());
         pencere->exec();
     }
@@ -56,12 +61,13 @@ AlarmSonucu AlarmKontrol() {
     const DuvarDakikasi simdi = DuvarDakikasi::Simdi();
     const QString dosya = Dm->DB_Zafo.databaseName();
     Sorgu q(Dm->DB_Zafo);
-    DuvarDakikasi baslangic;
+    DuvarDakikasi dosyada, baslangic;
     std::vector<GelenAlarm> gelenler;
     const bool okundu = Sessizce([&] {
         Dm->DB_Zafo.AcmayaCalis();
-        DuvarDakikasi kayitli = AlarmDeposu::SonKontrol(q);
-        const DuvarDakikasi bellekte = yazilamayan().value(dosya);
+        dosyada = AlarmDeposu::SonKontrol(q);
+        DuvarDakikasi kayitli = dosyada;
+        const DuvarDakikasi bellekte = ulasilan().value(dosya);
         if (bellekte.gecerli() && (!kayitli.gecerli() || kayitli < bellekte)) kayitli = bellekte;
         baslangic = AlarmKurali::Baslangic(kayitli, simdi);
         gelenler = AlarmDeposu::Bekleyenler(q, baslangic, simdi);
@@ -88,10 +94,12 @@ AlarmSonucu AlarmKontrol() {
 
     // The clock may stand behind the minute kept (the repeated autumn hour).
     const DuvarDakikasi yeni = simdi < baslangic ? baslangic : simdi;
-    Dm->DB_Zafo.AcmayaCalis();
-    if (Sessizce([&] { AlarmDeposu::SonKontrolYaz(q, yeni); }))
-        yazilamayan().remove(dosya);
-    else
-        yazilamayan().insert(dosya, yeni);
+    ulasilan().insert(dosya, yeni);
+    const bool yazilmali =
+        !gelenler.empty() || !dosyada.gecerli() || yeni.Fark(dosyada) >= kYazmaAraligi;
+    if (yazilmali) {
+        Dm->DB_Zafo.AcmayaCalis();
+        Sessizce([&] { AlarmDeposu::SonKontrolYaz(q, yeni); });
+    }
     return AlarmSonucu::Tamam;
 }

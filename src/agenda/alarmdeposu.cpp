@@ -11,7 +11,7 @@ QString GelenAlarm::Baslangic() const {
 namespace AlarmDeposu {
 
 std::vector<GelenAlarm> Bekleyenler(Sorgu& q, const DuvarDakikasi& sonra,
-                                   const DuvarDakikasi& simdi) {
+                                    const DuvarDakikasi& simdi) {
     q.Close();
     q.clearSql();
     q.addSql(
@@ -72,8 +72,7 @@ void SonKontrolYaz(Sorgu& q, const DuvarDakikasi& an) {
     q.Execute();
 }
 
-void AlarmYaz(Sorgu& q, const QString& ajid, const QString& aciklama,
-              const DuvarDakikasi& yeni) {
+void AlarmYaz(Sorgu& q, const QString& ajid, const QString& aciklama, const DuvarDakikasi& yeni) {
     const bool yeniden = yeni.gecerli();
     q.Close();
     q.clearSql();

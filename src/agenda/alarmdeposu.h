@@ -27,7 +27,7 @@ namespace AlarmDeposu {
 // Armed alarms (Alarmvar 2, a real alarm day) due after `sonra` and not after
 // `simdi`, earliest first.
 std::vector<GelenAlarm> Bekleyenler(Sorgu& q, const DuvarDakikasi& sonra,
-                                   const DuvarDakikasi& simdi);
+                                    const DuvarDakikasi& simdi);
 
 // The minute the last check got to; invalid when the file was never checked.
 DuvarDakikasi SonKontrol(Sorgu& q);
@@ -35,7 +35,6 @@ void SonKontrolYaz(Sorgu& q, const DuvarDakikasi& an);
 
 // Writes an alarm back: set again for `yeni`, or dismissed when `yeni` is
 // invalid (Alarmvar 1, the zero date, 0, 0). The description is written too.
-void AlarmYaz(Sorgu& q, const QString& ajid, const QString& aciklama,
-              const DuvarDakikasi& yeni);
+void AlarmYaz(Sorgu& q, const QString& ajid, const QString& aciklama, const DuvarDakikasi& yeni);
 
 }  // namespace AlarmDeposu

@@ -50,22 +50,22 @@ void AlarmBildirimi::Goster(const QString& govde) {
     ipuclari.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
     ipuclari.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
     ipuclari.insert(QStringLiteral("category"), QStringLiteral("x-kovimaro.alarm"));
-    QDBusMessage m = QDBusMessage::createMethodCall(kServis, kYol, kArayuz, QStringLiteral("Notify"));
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(kServis, kYol, kArayuz, QStringLiteral("Notify"));
     // Services that take markup in the body would read "<" and "&" of a
     // description as markup; the text is shown as typed.
     m << QStringLiteral("Kovimaro") << uint(kimlik_) << QStringLiteral("appointment-soon")
       << QStringLiteral("Kovimaro") << govde.toHtmlEscaped()
       << QStringList{QStringLiteral("default"), QStringLiteral("Göster")} << ipuclari << int(0);
     auto* izleyici = new QDBusPendingCallWatcher(hat.asyncCall(m), this);
-    connect(izleyici, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* w) {
-                QDBusPendingReply<uint> cevap = *w;
-                w->deleteLater();
-                if (cevap.isError()) return;
-                kimlik_ = cevap.value();
-                // Dealt with before the service answered: take it down now.
-                if (kapatilacak_) Kapat();
-            });
+    connect(izleyici, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        QDBusPendingReply<uint> cevap = *w;
+        w->deleteLater();
+        if (cevap.isError()) return;
+        kimlik_ = cevap.value();
+        // Dealt with before the service answered: take it down now.
+        if (kapatilacak_) Kapat();
+    });
 }
 
 void AlarmBildirimi::Kapat() {

@@ -106,7 +106,8 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     for (const auto& [dugmeYazisi, dakika] : ertelemeler) {
         auto* b = new QPushButton(QString::fromUtf8(dugmeYazisi), uyariKutusu);
         b->setObjectName(QStringLiteral("BErtele%1").arg(dakika));
-        b->setAccessibleName(QStringLiteral("%1 sonra yeniden uyar").arg(QString::fromUtf8(dugmeYazisi)));
+        b->setAccessibleName(
+            QStringLiteral("%1 sonra yeniden uyar").arg(QString::fromUtf8(dugmeYazisi)));
         b->setAutoDefault(false);
         const int sure = dakika;
         connect(b, &QPushButton::clicked, this, [this, sure] { Ertele(sure); });

@@ -18,8 +18,7 @@ namespace {
 // (one row, "yyyy-MM-dd HH:mm" of the wall clock), and an index that bounds the
 // search for armed, due alarms to the rows armed for the days in question.
 void alarmTakibi(Baglanti& db) {
-    db.Calistir(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS Alarmtakip (Sonkontrol TEXT NOT NULL)"));
+    db.Calistir(QStringLiteral("CREATE TABLE IF NOT EXISTS Alarmtakip (Sonkontrol TEXT NOT NULL)"));
     db.Calistir(QStringLiteral(
         "CREATE INDEX IF NOT EXISTS Ajanda_Alarm ON Ajanda (Alarmvar, Alarmgun, Alarmsaat, "
         "Alarmdak)"));

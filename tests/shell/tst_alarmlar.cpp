@@ -16,6 +16,7 @@
 #include "alarm.h"
 #include "mesaj.h"
 #include "revizyon.h"
+#include "sorgu.h"
 #include "tfajandaalarm.h"
 #include "tfkacirilanalarmlar.h"
 #include "umainform.h"
@@ -92,6 +93,7 @@ private slots:
     void pencereAcikken();
     void uykudanSonra();
     void programKapaliyken();
+    void yenidenBaslayincaIkinciKezYok();
     void dakikaVeGunDonumu_data();
     void dakikaVeGunDonumu();
     void aktarilanDosyaninEskiAlarmlari();
@@ -168,6 +170,48 @@ void TstAlarmlar::programKapaliyken() {
     QTRY_COMPARE(gorulen.size(), 1);
     QCOMPARE(gorulen[0].mesaj, QStringLiteral("kapali"));
     QCOMPARE(gorulen[0].kacirilan, QStringLiteral("Kaçırılan alarm: 11.12.2026 12:00"));
+    Dm = &o.dm;
+}
+
+void TstAlarmlar::yenidenBaslayincaIkinciKezYok() {
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("bir"), kGun, 10, 15);
+    saat(kGun, QTime(10, 15, 5));
+    int gorulen = 0;
+    {
+        // Closed with the close box: nothing stored, the row stays armed.
+        ModalSurucu surucu({[&](QDialog* d) {
+            ++gorulen;
+            d->close();
+        }});
+        Program p(o.dm);
+        QCOMPARE(gorulen, 1);
+        // Quiet minutes after it.
+        for (int dk = 16; dk < 20; ++dk) {
+            saat(kGun, QTime(10, dk));
+            p.pencere.ZamanlayiciIsle();
+        }
+    }
+    // The file itself keeps that the alarm was shown (a new process starts from it).
+    {
+        Sorgu q(o.dm.DB_Zafo);
+        o.dm.DB_Zafo.AcmayaCalis();
+        q.setSql(QStringLiteral("Select Sonkontrol From Alarmtakip"));
+        q.Open();
+        QVERIFY(q.fieldText(QStringLiteral("Sonkontrol")) >= QStringLiteral("2026-12-11 10:15"));
+    }
+    o.dm.DB_Zafo.Close();
+    saat(kGun, QTime(10, 20, 30));
+    TDm dm(o.dizin.path());
+    QVERIFY(dm.DataModuleCreate());
+    Dm = &dm;
+    ModalSurucu surucu({});
+    {
+        TFMainform pencere(dm, true);
+        QTest::qWait(50);
+    }
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QCOMPARE(o.oku(QStringLiteral("bir")).alarmvar, 2);
     Dm = &o.dm;
 }
 
@@ -333,7 +377,7 @@ void TstAlarmlar::alarmPenceresindeGelenTik() {
                             for (QWidget* w : QApplication::topLevelWidgets())
                                 if (qobject_cast<TFAjandaalarm*>(w) && w->isVisible())
                                     ++acikPencere;
-                            not_(&gorulen)(d);
+                            not_ (&gorulen)(d);
                         },
                         not_(&gorulen)});
     saat(kGun, QTime(10, 15, 2));

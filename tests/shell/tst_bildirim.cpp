@@ -117,8 +117,7 @@ void TstBildirim::alarmBildirilirVeTiklaninca() {
     QCOMPARE(c.uygulama, QStringLiteral("Kovimaro"));
     QCOMPARE(c.ozet, QStringLiteral("Kovimaro"));
     // The description is shown as typed, never read as markup.
-    QCOMPARE(c.govde,
-             QStringLiteral("Diş &lt;hekimi&gt; &amp; kontrol\n11.12.2026 10:30"));
+    QCOMPARE(c.govde, QStringLiteral("Diş &lt;hekimi&gt; &amp; kontrol\n11.12.2026 10:30"));
     QCOMPARE(c.ipuclari.value(QStringLiteral("urgency")).toInt(), 2);
     QCOMPARE(c.ipuclari.value(QStringLiteral("sound-name")).toString(),
              QStringLiteral("alarm-clock-elapsed"));

@@ -15,14 +15,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "alarmkurali.h"
 #include "dbhatasi.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
 #include "tema.h"
-#include "alarmkurali.h"
 #include "udm.h"
-#include "uykuizleyici.h"
 #include "uygulama.h"
+#include "uykuizleyici.h"
 #include "veritabani.h"
 #include "web.h"
 #include "zafofonksiyon.h"
