@@ -14,6 +14,7 @@ struct AktarimSonucu {
     int yazilan = -1;    // an export: the records written
     QStringList notlar;  // what could not be kept, one line each
     QString hata;        // set when the work failed as a whole
+    QString ozetMetni;   // a summary made by another copy of the program
     bool iptal = false;
 
     bool basarili() const { return hata.isEmpty() && !iptal; }
@@ -25,3 +26,5 @@ struct AktarimSonucu {
 // Progress of a long step: done and total units; returns false when the user
 // asked to stop.
 using Ilerleme = std::function<bool(qint64 yapilan, qint64 toplam)>;
+#include <QMetaType>
+Q_DECLARE_METATYPE(AktarimSonucu)
