@@ -75,6 +75,15 @@ void durumYaz(Baglanti& db, char tur, const QString& anahtar, const Durum& d) {
     q.Execute();
 }
 
+bool durumVar(Baglanti& db, char tur, const QString& anahtar) {
+    Sorgu q(db);
+    q.setSql(QStringLiteral("SELECT 1 FROM EsitlemeDurumu WHERE Tur = :Tur AND Kimlik = :Kimlik"));
+    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    q.paramText(QStringLiteral("Kimlik"), anahtar);
+    q.Open();
+    return !q.Eof();
+}
+
 void durumSil(Baglanti& db, char tur, const QString& anahtar) {
     Sorgu q(db);
     q.setSql(QStringLiteral("DELETE FROM EsitlemeDurumu WHERE Tur = :Tur AND Kimlik = :Kimlik"));
@@ -91,6 +100,7 @@ struct Tur {
     QString uzanti;
     QByteArray icerikTuru;
     std::function<QHash<QString, QString>(Baglanti&)> ozetler;   // key -> digest
+    std::function<QString(Baglanti&, const QString&)> ozet;      // one row's; empty: none
     std::function<QByteArray(Baglanti&, const QString&)> metin;  // one row as file text
     // The server's text as a row: UID and the digest it would have here.
     std::function<bool(const QByteArray&, QString&, QString&, QStringList&)> coz;
@@ -110,6 +120,10 @@ Tur ajandaTuru() {
         QHash<QString, QString> s;
         for (const AjandaKaydi& k : AjandaKayitlari::Hepsi(db)) s.insert(k.ajid, k.Ozet());
         return s;
+    };
+    t.ozet = [](Baglanti& db, const QString& anahtar) {
+        const auto k = AjandaKayitlari::Bul(db, anahtar);
+        return k ? k->Ozet() : QString();
     };
     t.metin = [](Baglanti& db, const QString& anahtar) {
         const auto k = AjandaKayitlari::Bul(db, anahtar);
@@ -158,6 +172,10 @@ Tur fihristTuru() {
         QHash<QString, QString> s;
         for (const FihristKaydi& k : FihristKayitlari::Hepsi(db)) s.insert(k.keyvalue, k.Ozet());
         return s;
+    };
+    t.ozet = [](Baglanti& db, const QString& anahtar) {
+        const auto k = FihristKayitlari::Bul(db, anahtar);
+        return k ? k->Ozet() : QString();
     };
     t.metin = [](Baglanti& db, const QString& anahtar) {
         const auto k = FihristKayitlari::Bul(db, anahtar);
@@ -345,7 +363,7 @@ private:
         if (y.durum == 412) return false;
         if (!y.tamam()) hataVer(y);
         const QByteArray yeniEtag = y.etag.isEmpty() ? etagOku(href) : y.etag;
-        durumYaz(db_, tur_.kod, anahtar, {href, yeniEtag, tur_.ozetler(db_).value(anahtar)});
+        durumYaz(db_, tur_.kod, anahtar, {href, yeniEtag, tur_.ozet(db_, anahtar)});
         if (etag.isEmpty())
             ++sonuc_.eklenen;
         else
@@ -365,13 +383,13 @@ private:
             return;
         }
         const QString anahtar = DisKimlik::Anahtar(db_, tur_.kod, uid);
-        const QString simdiki = tur_.ozetler(db_).value(anahtar);
+        const QString simdiki = tur_.ozet(db_, anahtar);
         const bool vardi = !simdiki.isEmpty();
-        const bool durumuVardi = durumlar(db_, tur_.kod).contains(anahtar);
+        const bool durumuVardi = durumVar(db_, tur_.kod, anahtar);
         if (vardi && simdiki != ozet && !durumuVardi) cakismaKopyasi(anahtar);
         tur_.al(db_, y.govde, sonuc_.notlar);
         const QByteArray etag = y.etag.isEmpty() ? etagOku(href) : y.etag;
-        durumYaz(db_, tur_.kod, anahtar, {href, etag, tur_.ozetler(db_).value(anahtar)});
+        durumYaz(db_, tur_.kod, anahtar, {href, etag, tur_.ozet(db_, anahtar)});
         if (!vardi)
             ++sonuc_.eklenen;
         else if (simdiki != ozet)
@@ -394,11 +412,11 @@ private:
         const auto y = dav_.Istek("GET", url(href));
         if (!y.tamam()) hataVer(y);
         QString uid, ozet;
-        if (tur_.coz(y.govde, uid, ozet, sonuc_.notlar) && ozet != tur_.ozetler(db_).value(anahtar))
+        if (tur_.coz(y.govde, uid, ozet, sonuc_.notlar) && ozet != tur_.ozet(db_, anahtar))
             cakismaKopyasi(anahtar);
         tur_.al(db_, y.govde, sonuc_.notlar);
         const QByteArray etag = y.etag.isEmpty() ? etagOku(href) : y.etag;
-        durumYaz(db_, tur_.kod, anahtar, {href, etag, tur_.ozetler(db_).value(anahtar)});
+        durumYaz(db_, tur_.kod, anahtar, {href, etag, tur_.ozet(db_, anahtar)});
         ++sonuc_.degisen;
     }
 
