@@ -24,11 +24,33 @@ void alarmTakibi(Baglanti& db) {
         "Alarmdak)"));
 }
 
+// Files and servers: the identities other programs gave our rows, the state
+// of each row on the sync server, and the sync settings.
+//  DisKimlik: an outside identity (an iCalendar or vCard UID that does not fit
+//    the row's key column) and the key of our row; Tur 'A' agenda, 'F' contacts.
+//  EsitlemeDurumu: per row known to the server, its href, its ETag and a digest
+//    of our row as it was when the two sides last agreed (a changed digest is a
+//    local change; a state without its row is a local deletion).
+//  EsitlemeAyari: the sync settings as name and value.
+void dosyaVeEsitlemeTablolari(Baglanti& db) {
+    db.Calistir(QStringLiteral(
+        "CREATE TABLE DisKimlik (Tur TEXT NOT NULL, Uid TEXT NOT NULL, Kimlik TEXT NOT NULL, "
+        "PRIMARY KEY (Tur, Uid))"));
+    db.Calistir(QStringLiteral("CREATE INDEX DisKimlikKimlik ON DisKimlik (Tur, Kimlik)"));
+    db.Calistir(
+        QStringLiteral("CREATE TABLE EsitlemeDurumu (Tur TEXT NOT NULL, Kimlik TEXT NOT NULL, "
+                       "Href TEXT NOT NULL, Etag TEXT, Ozet TEXT, PRIMARY KEY (Tur, Kimlik))"));
+    db.Calistir(QStringLiteral("CREATE INDEX EsitlemeDurumuHref ON EsitlemeDurumu (Tur, Href)"));
+    db.Calistir(
+        QStringLiteral("CREATE TABLE EsitlemeAyari (Ad TEXT PRIMARY KEY NOT NULL, Deger TEXT)"));
+}
+
 }  // namespace
 
 const std::vector<Adim>& Adimlar() {
     static const std::vector<Adim> adimlar = {
         {2, "alarm takibi", alarmTakibi},
+        {7, "dosya ve eşitleme tabloları", dosyaVeEsitlemeTablolari},
     };
     return adimlar;
 }

@@ -1,7 +1,9 @@
 // Kovimaro: a personal organiser that waits in the notification area.
 
 #include <QCoreApplication>
+#include <QStringList>
 
+#include "komutsatiri.h"
 #include "moduller.h"
 #include "tekornek.h"
 #include "udm.h"
@@ -9,6 +11,11 @@
 #include "uygulama.h"
 
 int main(int argc, char** argv) {
+    QStringList argumanlar;
+    for (int i = 1; i < argc; ++i) argumanlar.append(QString::fromLocal8Bit(argv[i]));
+    const KomutSatiri::Istek istek = KomutSatiri::Ayristir(argumanlar);
+    if (istek.tur != KomutSatiri::Istek::Yok) return KomutSatiri::Calistir(argc, argv, istek);
+
     Uygulama uygulama(argc, argv);
     Uygulama::KimlikKur();
 
@@ -23,6 +30,9 @@ int main(int argc, char** argv) {
     TFMainform anaPencere(dm);
     FMainform = &anaPencere;
     tekOrnek.Dinle();
+    tekOrnek.IsleyiciKur([&](const QByteArray& is, auto yanitla) {
+        KomutSatiri::DevralinanIs(dm.VeritabaniYolu(), is, std::move(yanitla), &anaPencere);
+    });
     QObject::connect(&tekOrnek, &TekOrnek::gosterIstendi, &anaPencere, &TFMainform::ProgramiGoster);
 
     const int sonuc = Uygulama::exec();

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "aktarimmenusu.h"
 #include "alarmkurali.h"
 #include "dbhatasi.h"
 #include "masaustuuyarisi.h"
@@ -205,7 +206,10 @@ void TFMainform::menuleriKur() {
     QMenu* Msislemler = altMenu("Msislemler", QStringLiteral("İşlemler"));
     eylem(Msislemler, "Msyedekle", QStringLiteral("Yedekleme"),
           [this] { ModulAc(QStringLiteral("FYEDEKLE")); });
-    Msislemler->menuAction()->setVisible(false);
+    eylem(Msislemler, "MsDisaAktar", QStringLiteral("Dışa Aktar ..."),
+          [this] { AktarimMenusu::DisaAktar(this, dm_.VeritabaniYolu()); });
+    eylem(Msislemler, "MsIceAktar", QStringLiteral("İçe Aktar ..."),
+          [this] { AktarimMenusu::IceAktar(this, dm_.VeritabaniYolu()); });
     QMenu* MsTanimlar = altMenu("MsTanimlar", QStringLiteral("Tanımlar"));
     eylem(MsTanimlar, "MsYedekTanimlari", QStringLiteral("Yedekleme Tanımları"),
           [this] { diyalogAc(QStringLiteral("TFTanimyedek")); });
