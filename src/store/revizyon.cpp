@@ -33,16 +33,19 @@ void alarmTakibi(Baglanti& db) {
 //    local change; a state without its row is a local deletion).
 //  EsitlemeAyari: the sync settings as name and value.
 void dosyaVeEsitlemeTablolari(Baglanti& db) {
+    db.Calistir(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS DisKimlik (Tur TEXT NOT NULL, Uid TEXT NOT "
+                       "NULL, Kimlik TEXT NOT NULL, "
+                       "PRIMARY KEY (Tur, Uid))"));
+    db.Calistir(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS DisKimlikKimlik ON DisKimlik (Tur, Kimlik)"));
     db.Calistir(QStringLiteral(
-        "CREATE TABLE DisKimlik (Tur TEXT NOT NULL, Uid TEXT NOT NULL, Kimlik TEXT NOT NULL, "
-        "PRIMARY KEY (Tur, Uid))"));
-    db.Calistir(QStringLiteral("CREATE INDEX DisKimlikKimlik ON DisKimlik (Tur, Kimlik)"));
-    db.Calistir(
-        QStringLiteral("CREATE TABLE EsitlemeDurumu (Tur TEXT NOT NULL, Kimlik TEXT NOT NULL, "
-                       "Href TEXT NOT NULL, Etag TEXT, Ozet TEXT, PRIMARY KEY (Tur, Kimlik))"));
-    db.Calistir(QStringLiteral("CREATE INDEX EsitlemeDurumuHref ON EsitlemeDurumu (Tur, Href)"));
-    db.Calistir(
-        QStringLiteral("CREATE TABLE EsitlemeAyari (Ad TEXT PRIMARY KEY NOT NULL, Deger TEXT)"));
+        "CREATE TABLE IF NOT EXISTS EsitlemeDurumu (Tur TEXT NOT NULL, Kimlik TEXT NOT NULL, "
+        "Href TEXT NOT NULL, Etag TEXT, Ozet TEXT, PRIMARY KEY (Tur, Kimlik))"));
+    db.Calistir(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS EsitlemeDurumuHref ON EsitlemeDurumu (Tur, Href)"));
+    db.Calistir(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS EsitlemeAyari (Ad TEXT PRIMARY KEY NOT NULL, Deger TEXT)"));
 }
 
 }  // namespace
