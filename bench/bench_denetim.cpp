@@ -22,13 +22,13 @@ namespace {
 
 // Contacts and cash movements until the file reaches the size.
 void doldur(Baglanti& db, Sorgu& q, qint64 bayt, const QString& yol) {
-    q.setSql(QStringLiteral("BEGIN"));
-    q.Execute();
     q.setSql(QStringLiteral(
         "Insert Into Adresler (Ad, Soyad, Sirket, Adres1, Notlar, Keyvalue) Values (:a, :s, "
         ":k, :r, :n, :v)"));
     int i = 0;
     while (true) {
+        // A transaction per batch: the file grows at each commit, so its size tells when to stop.
+        db.Calistir(QStringLiteral("BEGIN"));
         for (int j = 0; j < 2000; ++j, ++i) {
             q.paramText(QStringLiteral("a"), QStringLiteral("Ad %1").arg(i));
             q.paramText(QStringLiteral("s"), QStringLiteral("Soyad %1").arg(i % 977));
@@ -38,10 +38,9 @@ void doldur(Baglanti& db, Sorgu& q, qint64 bayt, const QString& yol) {
             q.paramText(QStringLiteral("v"), Veritabani::RastgeleAnahtar());
             q.Execute();
         }
+        db.Calistir(QStringLiteral("COMMIT"));
         if (QFile(yol).size() >= bayt) break;
     }
-    q.setSql(QStringLiteral("COMMIT"));
-    q.Execute();
     db.Close();
 }
 

@@ -67,7 +67,7 @@ void OtomatikBaslat(const QString& degerAdi, const QString& komut) {
 
 bool DerlemeKlasorunde(const QString& programYolu) {
     QDir klasor = QFileInfo(programYolu).absoluteDir();
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         if (klasor.exists(QStringLiteral("CMakeCache.txt"))) return true;
         if (!klasor.cdUp()) break;
     }

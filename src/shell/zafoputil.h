@@ -12,7 +12,7 @@ QString RastgeleAnahtar();
 void OtomatikBaslat(const QString& degerAdi, const QString& komut);
 
 // Whether the program runs from a build folder (a CMake build tree holds a
-// CMakeCache.txt in the program's folder or one above it): such a copy is not
+// CMakeCache.txt in the program's folder or up to two above it): such a copy is not
 // registered to start at every log-on, only an installed one is.
 bool DerlemeKlasorunde(const QString& programYolu);
 

@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include "dbhatasi.h"
 #include "jetfikstur.h"
 #include "mesaj.h"
 #include "sorgu.h"
@@ -214,7 +215,7 @@ void TstAnaPencere::bozukDosya() {
     const QString metin = mesajBul(QStringLiteral("Veritabanı Açılamadı !.."), 10001);
     QVERIFY(metin.contains(QLatin1String("bozuk")));
     QVERIFY(metin.contains(QDir::toNativeSeparators(dizin.path())));
-    QVERIFY(metin.contains(QLatin1String("yedeğinizden")));
+    QVERIFY2(metin.contains(QStringLiteral("yedeğinizden")), qPrintable(metin));
     dm.DB_Zafo.Open();
     dm.Q_Temp.setSql(QStringLiteral("Update Params Set kolmod = 9"));
     QVERIFY_THROWS_EXCEPTION(DbHatasi, dm.Q_Temp.Execute());
