@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -62,8 +63,11 @@ QString AyarKlasoru() {
 
 QStringList TemaKlasorleri() {
     QStringList klasorler{QDir(Klasor()).filePath(QStringLiteral("Temalar"))};
-    if (!secim().program.isEmpty())
-        klasorler << QDir(secim().program).filePath(QStringLiteral("Temalar"));
+    // The shipped skins lie beside the running program when start-up named no other folder.
+    const QString program = !secim().program.isEmpty()     ? secim().program
+                            : QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                           : QString();
+    if (!program.isEmpty()) klasorler << QDir(program).filePath(QStringLiteral("Temalar"));
     klasorler.removeDuplicates();
     return klasorler;
 }
