@@ -5,13 +5,13 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "arkaplan.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
 #include "mesaj.h"
@@ -46,13 +46,6 @@ QLabel* etiket(const QString& metin, QWidget* arkadas, QWidget* sahip) {
     l->setBuddy(arkadas);
     return l;
 }
-
-// The link tests talk to other programs' databases; the pointer says the
-// window is waiting rather than frozen.
-struct Bekleme {
-    Bekleme() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Bekleme() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 void goster(const Parametreler::Kontrol& k) {
     if (k.uyari)
@@ -249,24 +242,25 @@ Parametreler::Degerler TFParametreler::degerler() const {
     return d;
 }
 
+// The link tests talk to other programs' files and servers, which may not
+// answer: they run off the interface thread, and "İptal" ends the wait with
+// nothing shown.
 void TFParametreler::SKontroletClick() {
-    Parametreler::Kontrol k;
-    {
-        Bekleme b;
-        k = Parametreler::ZafoKontrol(EZafosirket->alan()->text());
-    }
-    goster(k);
+    const QString dosya = EZafosirket->alan()->text();
+    const auto k = ArkaPlan::Calistir<Parametreler::Kontrol>(
+        this, QStringLiteral("Zafo şirket dosyası okunuyor ..."),
+        [dosya] { return Parametreler::ZafoKontrol(dosya); });
+    if (k) goster(*k);
 }
 
 void TFParametreler::BLogokontrolClick() {
-    Parametreler::Kontrol k;
-    {
-        Bekleme b;
-        k = Parametreler::LogoKontrol(
-            {ELogoserver->text(), ELogoveritab->text(), ELogokullanici->text(), ELogosifre->text()},
-            ELogosirket->text());
-    }
-    goster(k);
+    const Logo::Bilgiler bilgi{ELogoserver->text(), ELogoveritab->text(), ELogokullanici->text(),
+                               ELogosifre->text()};
+    const QString firma = ELogosirket->text();
+    const auto k = ArkaPlan::Calistir<Parametreler::Kontrol>(
+        this, QStringLiteral("Logo sunucusuna bağlanılıyor ..."),
+        [bilgi, firma] { return Parametreler::LogoKontrol(bilgi, firma); });
+    if (k) goster(*k);
 }
 
 void TFParametreler::ParametreleriKaydet() {

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -6,6 +8,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "arkaplan.h"
 #include "dosyasecimi.h"
 #include "hesaportam.h"
 #include "logo.h"
@@ -85,6 +88,7 @@ private slots:
     void logoKontrol_data();
     void logoKontrol();
     void dosyaSecimi();
+    void logoKontrolIptal();
 };
 
 void TstParametreler::gorunum() {
@@ -264,6 +268,8 @@ void TstParametreler::zafoKontrol_data() {
     QTest::newRow("truncated") << "kesik" << yanlis;
     QTest::newRow("absurd page numbers") << "sayfalar" << yanlis;
     QTest::newRow("no card table") << "tablo yok" << yanlis;
+    // Opening a named pipe waits for a writer that never comes.
+    QTest::newRow("named pipe") << "boru" << yanlis;
     QTest::newRow("right file, any extension")
         << "dogru" << QStringLiteral("Zafo şirketi doğru seçilmiş. Şimdi kayıt edebilirsiniz.");
 }
@@ -290,6 +296,7 @@ void TstParametreler::zafoKontrol() {
         o.dosya(QStringLiteral("sirket.zfd"), SirketDosyasi(t));
     }
     if (durum == "dogru") o.dosya(QStringLiteral("sirket.zfd"), iyi);
+    if (durum == "boru") QCOMPARE(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
 
     TFParametreler d;
     d.show();
@@ -394,6 +401,35 @@ void TstParametreler::dosyaSecimi() {
     dugme->click();  // cancelled
     QCOMPARE(DosyaSecimi::Test::SoruSayisi(), 2);
     QCOMPARE(zafoAlani(&d)->text(), secilen);
+}
+
+// A server that takes the connection and never answers: the test waits in
+// the background, the program goes on, and "İptal" ends the wait at once
+// with nothing shown and the window as it was.
+void TstParametreler::logoKontrolIptal() {
+    HesapOrtami o;
+    TdsSunucu sunucu;
+    sunucu.setSessiz(true);
+    TFParametreler d;
+    d.show();
+    QTest::mouseClick(bul<RadyoGrubu>(&d, "ETicariprogram")->oge(2), Qt::LeftButton);
+    e(&d, "ELogoserver")->setText(QStringLiteral("127.0.0.1,%1").arg(sunucu.port()));
+    e(&d, "ELogokullanici")->setText(QStringLiteral("sa"));
+    int tikler = 0;
+    QTimer canli;
+    connect(&canli, &QTimer::timeout, this, [&] { ++tikler; });
+    canli.start(10);
+    BeklemeyiIptalEt(&d);
+    QElapsedTimer sure;
+    sure.start();
+    bul<QPushButton>(&d, "BLogokontrol")->click();
+    const qint64 gecen = sure.elapsed();
+    QVERIFY2(gecen < Logo::kGirisSuresi * 1000 / 2, qPrintable(QString::number(gecen)));
+    QVERIFY(tikler >= 10);
+    QVERIFY(MesajTest::Gosterilenler().isEmpty());
+    QVERIFY(d.isVisible());
+    QCOMPARE(e(&d, "ELogokullanici")->text(), QStringLiteral("sa"));
+    QTRY_COMPARE_WITH_TIMEOUT(ArkaPlan::SurenIsler(), 0, 3 * Logo::kGirisSuresi * 1000);
 }
 
 QTEST_MAIN(TstParametreler)
