@@ -135,6 +135,8 @@ void TFAjandaalarm::keyPressEvent(QKeyEvent* olay) {
 }
 
 bool TFAjandaalarm::AlarmKaydet() {
+    // A warning day that is no date keeps the window open, as a wrong hour does.
+    if (EUyari->isChecked() && !AlanlarGecerli(this)) return false;
     Dm->DB_Zafo.AcmayaCalis();
     if (!UyariSaatiDuzenle()) return false;
     const bool yeniden = EUyari->isChecked();
