@@ -17,7 +17,8 @@ namespace {
 
 QString dosyaOku(const QString& yol) {
     QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    if (!f.open(QIODevice::ReadOnly) || f.size() > TemaYoneticisi::kEnBuyukSayfa) return QString();
+    return QString::fromUtf8(f.read(TemaYoneticisi::kEnBuyukSayfa));
 }
 
 // The style sheet of a skin folder: "<name>.qss", else "tema.qss", else the
@@ -73,16 +74,37 @@ QStringList TemaYoneticisi::Temalar() const {
     return adlar;
 }
 
-QString TemaYoneticisi::StilMetni(const QString& ad) const {
-    if (ad == QLatin1String(kIcTema)) return dosyaOku(QStringLiteral(":/temalar/retro.qss"));
+QString TemaYoneticisi::sayfaYolu(const QString& ad) const {
+    if (ad == QLatin1String(kIcTema)) return QStringLiteral(":/temalar/retro.qss");
     if (klasor_.isEmpty() || ad.isEmpty()) return QString();
     const QDir dizin(klasor_);
     // A sheet file wins over a folder of the same name, as the list shows one name.
     const QFileInfo dosya(dizin.filePath(ad + QStringLiteral(".qss")));
-    if (qssDosyasi(dosya)) return dosyaOku(dosya.filePath());
+    if (qssDosyasi(dosya)) return dosya.filePath();
     const QDir klasor(dizin.filePath(ad));
-    const QString sayfa = klasor.exists() ? klasorSayfasi(klasor) : QString();
+    return klasor.exists() ? klasorSayfasi(klasor) : QString();
+}
+
+QString TemaYoneticisi::Engel(const QString& ad) const {
+    const QString yol = sayfaYolu(ad);
+    const qint64 boy = yol.isEmpty() ? 0 : QFileInfo(yol).size();
+    if (boy <= kEnBuyukSayfa) return QString();
+    return QStringLiteral(
+               "\"%1\" teması kullanılamaz: stil dosyası çok büyük (%2 KB). Bir tema "
+               "en fazla %3 KB olabilir !..")
+        .arg(ad)
+        .arg((boy + 1023) / 1024)
+        .arg(kEnBuyukSayfa / 1024);
+}
+
+QString TemaYoneticisi::StilMetni(const QString& ad) const {
+    const QString sayfa = sayfaYolu(ad);
     if (sayfa.isEmpty()) return QString();
+    const QFileInfo bilgi(sayfa);
+    // A sheet of its own folder: its pictures are found beside it.
+    const bool klasorde = ad != QLatin1String(kIcTema) && bilgi.dir() != QDir(klasor_);
+    if (!klasorde) return dosyaOku(sayfa);
+    const QDir klasor = bilgi.dir();
     // Pictures are named relative to the skin's folder; the application-wide
     // sheet needs them absolute.
     static const QRegularExpression resim(
@@ -124,7 +146,7 @@ QPalette TemaYoneticisi::Palet(const QString& stilMetni, const QPalette& temel) 
 }
 
 void TemaYoneticisi::setAd(const QString& ad) {
-    ad_ = Temalar().contains(ad) ? ad : QString::fromLatin1(kIcTema);
+    ad_ = Temalar().contains(ad) && Engel(ad).isEmpty() ? ad : QString::fromLatin1(kIcTema);
     uygula();
     emit temaDegisti(ad_);
 }

@@ -14,6 +14,7 @@
 #include "logo.h"
 #include "mesaj.h"
 #include "radyogrubu.h"
+#include "sema.h"
 #include "tdssunucu.h"
 #include "tfparametreler.h"
 
@@ -113,7 +114,10 @@ void TstParametreler::gorunum() {
     QCOMPARE(e(&d, "Eisim")->maxLength(), 30);
     QCOMPARE(e(&d, "ESirket")->maxLength(), 30);
     QCOMPARE(e(&d, "EPosta")->maxLength(), 50);
-    QCOMPARE(zafoAlani(&d)->maxLength(), 255);
+    // The company file's path takes what its column does.
+    QCOMPARE(zafoAlani(&d)->maxLength(),
+             Sema::Uzunluk(QStringLiteral("Params"), QStringLiteral("Ticsirket")));
+    QCOMPARE(e(&d, "ELogoserver")->maxLength(), 50);
     QCOMPARE(e(&d, "ELogosifre")->echoMode(), QLineEdit::Normal);
     QCOMPARE(bul<QPushButton>(&d, "BKaydet")->text(), QStringLiteral("Kaydet"));
     QCOMPARE(bul<QPushButton>(&d, "BCikis")->text(), QStringLiteral("Çıkış"));
@@ -237,21 +241,27 @@ void TstParametreler::cikisKaydetmez() {
     QCOMPARE(o.param(QStringLiteral("Ticprogram")).toInt(), 2);
 }
 
-// A server name longer than its column cannot be stored: the error is shown,
-// nothing is written, and the window stays open with the user's edits.
+// The row cannot be written (here a trigger refuses it): the error is shown,
+// nothing is written, and the window stays open with the user's edits. A
+// server name longer than its column never gets that far: the field takes
+// no more than the column.
 void TstParametreler::sigmayanMetinPencereyiKapatmaz() {
     HesapOrtami o;
     o.params(kOnceki);
     o.params({{QStringLiteral("Ticprogram"), 2}});
     const auto once = baglantiDegerleri(o);
+    QVERIFY_THROWS_NO_EXCEPTION(
+        o.dm.DB_Zafo.Calistir(QStringLiteral("Create Trigger Kilit Before Update On Params Begin "
+                                             "Select Raise(Abort, 'yazılamaz'); End")));
     TFParametreler d;
     d.show();
     e(&d, "ELogoserver")->setText(QString(60, QLatin1Char('s')));
+    QCOMPARE(e(&d, "ELogoserver")->text(), QString(50, QLatin1Char('s')));
     bul<QPushButton>(&d, "BKaydet")->click();
     QCOMPARE(tekMesaj().tur, -1);
     QVERIFY(d.isVisible());
     QCOMPARE(d.result(), 0);
-    QCOMPARE(e(&d, "ELogoserver")->text(), QString(60, QLatin1Char('s')));
+    QCOMPARE(e(&d, "ELogoserver")->text(), QString(50, QLatin1Char('s')));
     QCOMPARE(baglantiDegerleri(o), once);
 }
 

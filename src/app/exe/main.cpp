@@ -12,8 +12,9 @@ int main(int argc, char** argv) {
     Uygulama uygulama(argc, argv);
     Uygulama::KimlikKur();
 
-    TekOrnek tekOrnek(TekOrnek::VarsayilanAd());
-    if (tekOrnek.BaskasiCalisiyor()) return 0;
+    // Taken before anything else starts: of two copies started at once, one stays.
+    TekOrnek tekOrnek;
+    if (!tekOrnek.Al()) return 0;
 
     TDm dm(QCoreApplication::applicationDirPath());
     Dm = &dm;
@@ -22,7 +23,6 @@ int main(int argc, char** argv) {
     ModulleriKaydet();
     TFMainform anaPencere(dm);
     FMainform = &anaPencere;
-    tekOrnek.Dinle();
     QObject::connect(&tekOrnek, &TekOrnek::gosterIstendi, &anaPencere, &TFMainform::ProgramiGoster);
 
     const int sonuc = Uygulama::exec();
