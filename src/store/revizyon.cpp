@@ -14,10 +14,22 @@ namespace {
 // Revision steps. Each runs inside the transaction Uygula() opens and raises
 // DbHatasi through Baglanti::Calistir when a statement fails.
 
+// The alarm check's catch-up: the minute up to which alarms have been checked
+// (one row, "yyyy-MM-dd HH:mm" of the wall clock), and an index that bounds the
+// search for armed, due alarms to the rows armed for the days in question.
+void alarmTakibi(Baglanti& db) {
+    db.Calistir(QStringLiteral("CREATE TABLE IF NOT EXISTS Alarmtakip (Sonkontrol TEXT NOT NULL)"));
+    db.Calistir(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Ajanda_Alarm ON Ajanda (Alarmvar, Alarmgun, Alarmsaat, "
+        "Alarmdak)"));
+}
+
 }  // namespace
 
 const std::vector<Adim>& Adimlar() {
-    static const std::vector<Adim> adimlar = {};
+    static const std::vector<Adim> adimlar = {
+        {2, "alarm takibi", alarmTakibi},
+    };
     return adimlar;
 }
 
