@@ -18,6 +18,8 @@
 #include "mesaj.h"
 #include "planyoneticisi.h"
 #include "sorgumodeli.h"
+#include "tekrar.h"
+#include "tekrarkayit.h"
 #include "turkce.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -185,14 +187,18 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     const auto tarih = [](const QVariant& deger) {
         return Turkce::Tarih(Sorgu::tarihOku(deger).date());
     };
-    Ds_Kayitlar =
-        new SorguModeli(Q_Kayitlar,
-                        {{QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
-                         {QStringLiteral("Bassaat"), QStringLiteral("Baş.Saati"), 80, sol, {}},
-                         {QStringLiteral("Bittar"), QStringLiteral("Bit.Tarihi"), 86, sol, tarih},
-                         {QStringLiteral("Bitsaat"), QStringLiteral("Bit.Saati"), 76, sol, {}},
-                         {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 379, sol, {}}},
-                        this);
+    Ds_Kayitlar = new SorguModeli(
+        Q_Kayitlar,
+        {{QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
+         {QStringLiteral("Bassaat"), QStringLiteral("Baş.Saati"), 80, sol, {}},
+         {QStringLiteral("Bittar"), QStringLiteral("Bit.Tarihi"), 86, sol, tarih},
+         {QStringLiteral("Bitsaat"), QStringLiteral("Bit.Saati"), 76, sol, {}},
+         {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 379, sol, {}},
+         {QStringLiteral("Tekrar"), QStringLiteral("Tekrar"), 260, sol,
+          [](const QVariant& kural) {
+              return kural.toString().isEmpty() ? QString() : TekrarCumlesi(kural.toString());
+          }}},
+        this);
     Ds_Kayitlar->setObjectName(QStringLiteral("Ds_Kayitlar"));
     DbKayitlar->setModel(Ds_Kayitlar);
     DbKayitlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -335,8 +341,14 @@ void TFAjanda::listeyiOku(const QString& ajid) {
     try {
         Ds_Kayitlar->yenidenCalistir([this] {
             Q_Kayitlar.Close();
-            Q_Kayitlar.setSql(
-                QStringLiteral("Select ajanda.* from ajanda Order By Bastar, Bassaat"));
+            // A repeating appointment is listed once, as its row, with its rule.
+            if (TekrarKayit::TabloVar(Dm->DB_Zafo))
+                Q_Kayitlar.setSql(QStringLiteral(
+                    "Select ajanda.*, AjandaTekrar.Kural As Tekrar from ajanda Left Join "
+                    "AjandaTekrar On AjandaTekrar.Ajid = ajanda.Ajid Order By Bastar, Bassaat"));
+            else
+                Q_Kayitlar.setSql(QStringLiteral(
+                    "Select ajanda.*, '' As Tekrar from ajanda Order By Bastar, Bassaat"));
             Q_Kayitlar.Open();
         });
     } catch (const DbHatasi& hata) {

@@ -1,6 +1,7 @@
 #include "tfajandanew.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +16,9 @@
 
 #include "alanlar.h"
 #include "durumresimleri.h"
+#include "mesaj.h"
 #include "metinsiniri.h"
+#include "tekrargrubu.h"
 #include "turkce.h"
 #include "uyarisaati.h"
 #include "uygulama.h"
@@ -87,6 +90,7 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
         e->setMaximumWidth(40);
         e->setAlignment(Qt::AlignCenter);
     }
+    GrTekrar = new TekrarGrubu(this);
     BKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     BKaydet->setObjectName(QStringLiteral("BKaydet"));
     BCikis = new QPushButton(QStringLiteral("Çıkış"), this);
@@ -142,16 +146,23 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     ana->addWidget(zaman);
     ana->addWidget(aciklamaKutusu, 1);
     ana->addWidget(uyariKutusu);
+    ana->addWidget(GrTekrar);
     ana->addLayout(dugmeler);
-    resize(519, 350);
+    resize(519, 470);
 
-    QWidget* sira[] = {EBastar, EBassaat,  EDakika,    EBittar,   EBitsaat, EAciklama,
-                       EUyari,  EUyarigun, EUyarisaat, EUyaridak, BKaydet,  BCikis};
-    for (size_t i = 0; i + 1 < std::size(sira); ++i) setTabOrder(sira[i], sira[i + 1]);
+    QList<QWidget*> sira = {
+        EBastar, EBassaat,  EDakika,    EBittar,   EBitsaat,          EAciklama,
+        EUyari,  EUyarigun, EUyarisaat, EUyaridak, GrTekrar->ETekrar, GrTekrar->ETekrarAralik};
+    for (QWidget* gun : GrTekrar->ETekrarGun) sira.append(gun);
+    sira << GrTekrar->ETekrarAyTuru << GrTekrar->ETekrarBitis << GrTekrar->ETekrarSon
+         << GrTekrar->ETekrarAdet << BKaydet << BCikis;
+    for (int i = 0; i + 1 < sira.size(); ++i) setTabOrder(sira[i], sira[i + 1]);
 
     connect(BKaydet, &QPushButton::clicked, this, &TFAjandanew::BKaydetClick);
     connect(BCikis, &QPushButton::clicked, this, &TFAjandanew::BCikisClick);
     connect(EDakika, &QSpinBox::valueChanged, this, &TFAjandanew::EDakikaDegisti);
+    connect(EBastar, &TarihAlani::tarihDegisti, this,
+            [this] { GrTekrar->setBaslangic(EBastar->tarih()); });
     MetinSiniriKoy(EAciklama, kAciklamaUzunlugu);
 }
 
@@ -169,7 +180,13 @@ void TFAjandanew::showEvent(QShowEvent* olay) {
 }
 
 void TFAjandanew::BKaydetClick() {
-    if (UyariSaatiDuzenle()) done(1);
+    if (!UyariSaatiDuzenle()) return;
+    const QString tekrarHatasi = GrTekrar->isEnabled() ? GrTekrar->denetle() : QString();
+    if (!tekrarHatasi.isEmpty()) {
+        HataGoster(tekrarHatasi, 0);
+        return;
+    }
+    done(1);
 }
 
 void TFAjandanew::BCikisClick() {
