@@ -79,6 +79,7 @@ TFAjanda::TFAjanda(QWidget* parent)
     connect(ETarih, &TarihAlani::tarihDegisti, this, &TFAjanda::TarihDegisti);
     connect(sBitBtn1, &QToolButton::clicked, this, &TFAjanda::sBitBtn1Click);
     connect(BSonraki, &QToolButton::clicked, this, &TFAjanda::BSonrakiClick);
+    connect(BDogumGunleri, &QPushButton::clicked, this, &TFAjanda::BDogumGunleriClick);
     connect(GunlukPlan, &GunlukPlanGorunumu::CiftTiklandi, this, &TFAjanda::Cifttiklama);
     connect(GunlukPlan, &GunlukPlanGorunumu::RandevuTasindi, this, &TFAjanda::RandevuTasindi);
     for (QPushButton* b : {Bekle, BGridekle})
@@ -121,11 +122,15 @@ void TFAjanda::arayuzuKur() {
     BSonraki->setArrowType(Qt::RightArrow);
     BSonraki->setToolTip(QStringLiteral("Bir gün ileri"));
     BSonraki->setIconSize(QSize(28, 28));
+    BDogumGunleri = new QPushButton(QStringLiteral("Yaklaşan Doğum Günleri"), this);
+    BDogumGunleri->setObjectName(QStringLiteral("BDogumGunleri"));
+    BDogumGunleri->setAutoDefault(false);
     auto* ust = new QHBoxLayout;
     ust->addWidget(sBitBtn1);
     ust->addWidget(ETarih);
     ust->addWidget(BSonraki);
     ust->addStretch();
+    ust->addWidget(BDogumGunleri);
 
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
@@ -258,7 +263,9 @@ void TFAjanda::PlanHazirla() {
 void TFAjanda::TarihDegisti() {
     // Half-typed dates are passed over; the view moves once the date is whole.
     const QDate gun = ETarih->tarih();
-    if (gun.isValid()) GunlukPlan->setIlkGun(gun);
+    if (!gun.isValid()) return;
+    GunlukPlan->setIlkGun(gun);
+    ozelGunleriGoster();
 }
 
 // Both step exactly one day, whatever the number of days shown.
@@ -275,6 +282,7 @@ void TFAjanda::SbSaatClick(int dakika) {
 }
 void TFAjanda::BGunClick(int gun) {
     GunlukPlan->setGunSayisi(gun);
+    ozelGunleriGoster();
 }
 
 // Adds from the day view's selection even when the list is in front.

@@ -49,6 +49,7 @@ public:
     TarihAlani* ETarih;
     QToolButton* sBitBtn1;
     QToolButton* BSonraki;
+    QPushButton* BDogumGunleri;
     QPushButton* Bekle;
     QPushButton* BDuzelt;
     QPushButton* BSil;
@@ -97,6 +98,9 @@ private:
 
     // Repeating appointments (tfajanda_tekrar.cpp). The day view knows each
     // occurrence as "<Ajid>#<day>"; the list shows the series' row once.
+    // Birthdays and special days as bands in the day view, and their list.
+    void ozelGunleriGoster();
+    void BDogumGunleriClick();
     void serileriYukle(const QDate& ilk, const QDate& son);
     // Shows the series of that key again over every day held; false when the
     // key has no series.

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 
 #include "acikajanda.h"
+#include "dogumgunleri.h"
 #include "mesaj.h"
 #include "planyoneticisi.h"
 #include "tekrar.h"
@@ -187,6 +189,36 @@ private slots:
         QCOMPARE(a->PlanManager->GunRandevulari(kPazartesi, QStringLiteral("Kovimaro")).size(),
                  cevap == 3 ? 0 : 1);
         QCOMPARE(o.satirSayisi(), cevap == 3 ? 1 : 2);
+    }
+
+    // Birthdays come from the address book: a band on their day and the list
+    // of the next 30 days, 29 February on the 28th in other years.
+    void dogumGunleri() {
+        AjandaOrtami o;
+        o.sql(
+            QStringLiteral("Insert Into Adresler (Ad, Soyad, Dogumtarihi, Ozeltarih, Keyvalue) "
+                           "Values ('Çağrı', 'Öztürk', '1990-12-09 00:00:00', "
+                           "'1899-12-30 00:00:00', 'K1')"));
+        o.sql(
+            QStringLiteral("Insert Into Adresler (Ad, Soyad, Dogumtarihi, Ozeltarih, Keyvalue) "
+                           "Values ('Deniz', '', '1992-02-29 00:00:00', '1899-12-30 00:00:00', "
+                           "'K2')"));
+        AcikAjanda a;
+        QCOMPARE(a->GunlukPlan->gunBandi(kPazartesi.addDays(2)),
+                 QStringList{QStringLiteral("🎂 Çağrı Öztürk — 36 yaşında")});
+        QVERIFY(a->GunlukPlan->gunBandi(kPazartesi).isEmpty());
+        a->ETarih->setTarih(QDate(2027, 2, 27));
+        QCOMPARE(a->GunlukPlan->gunBandi(QDate(2027, 2, 28)),
+                 QStringList{QStringLiteral("🎂 Deniz — 35 yaşında")});
+        QStringList liste;
+        ModalSurucu surucu({[&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Yaklaşan Doğum Günleri ..."));
+            auto* l = bul<QListWidget>(d, "LDogumGunleri");
+            for (int i = 0; i < l->count(); ++i) liste << l->item(i)->text();
+            d->reject();
+        }});
+        a.dugme("BDogumGunleri");
+        QCOMPARE(liste, QStringList{QStringLiteral("09.12.2026  🎂 Çağrı Öztürk — 36 yaşında")});
     }
 };
 
