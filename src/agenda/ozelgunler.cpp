@@ -106,3 +106,13 @@ QVector<Kisi> Kisiler(Baglanti& db) {
 }
 
 }  // namespace OzelGunKayit
+
+QVector<DolanUyari> SeriVeDogumGunuUyarilari(Baglanti& db, const QDateTime& bas,
+                                             const QDateTime& son) {
+    QVector<DolanUyari> hepsi = TekrarKayit::DolanUyarilar(db, bas, son);
+    const Ayarlar::DogumGunuHatirlatma ayar = Ayarlar::DogumGunuOku(db);
+    if (ayar.acik) hepsi += DogumGunuUyarilari(OzelGunKayit::Kisiler(db), ayar, bas, son);
+    std::stable_sort(hepsi.begin(), hepsi.end(),
+                     [](const DolanUyari& a, const DolanUyari& b) { return a.an < b.an; });
+    return hepsi;
+}

@@ -46,3 +46,11 @@ namespace OzelGunKayit {
 // The contacts that have a birth date or a special day.
 QVector<Kisi> Kisiler(Baglanti& db);
 }  // namespace OzelGunKayit
+
+// The hook for the minute alarm check: every alarm of a repeating
+// appointment's later occurrences and every birthday reminder due in
+// (bas, son], in order of their moment. The check shows each through the
+// alarm path and then calls TekrarKayit::UyariGosterildi (or UyariErtele for
+// "Yeniden Uyar") for those with an Ajid. Raises DbHatasi.
+QVector<DolanUyari> SeriVeDogumGunuUyarilari(Baglanti& db, const QDateTime& bas,
+                                             const QDateTime& son);

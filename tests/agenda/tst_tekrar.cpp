@@ -1,6 +1,8 @@
 // The repeating appointments' rules (libical's expansion on named cases, the
 // RRULE text and the Turkish sentence), their storage and the alarms of later
 // occurrences, and the birthdays derived from the address book.
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include "ayarlar.h"
@@ -331,6 +333,30 @@ private slots:
                  QDateTime(g(2027, 5, 3), QTime(9, 45)));
     }
 
+    // A file from before the series upgrades at the next start, in one go, and
+    // stays a file the sqlite3 shell reads.
+    void eskiDosyaYukselir() {
+        TestVeritabani t;
+        QCOMPARE(Revizyon::Okunan(t.db), 0);
+        QVERIFY_DB(Revizyon::Uygula(t.db));
+        QCOMPARE(Revizyon::Okunan(t.db), Revizyon::EnSon());
+        QVERIFY(TekrarKayit::TabloVar(t.db));
+        seriyiYaz(t, pazartesiSerisi());
+        QVERIFY_DB(Revizyon::Uygula(t.db));  // nothing left to do: nothing lost
+        QVERIFY(TekrarKayit::Oku(t.db, QStringLiteral("SERI1")));
+        const QString kabuk = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+        if (kabuk.isEmpty()) QSKIP("the sqlite3 shell is not installed");
+        t.db.Close();
+        QProcess p;
+        p.start(
+            kabuk,
+            {t.yol, QStringLiteral("Select Kural From AjandaTekrar; Select Deger From Ayarlar;")});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("FREQ=WEEKLY;BYDAY=MO"));
+    }
+
     void tablosuzDosya() {
         TestVeritabani t;  // no revisions: no AjandaTekrar, no Ayarlar
         QVERIFY(!TekrarKayit::TabloVar(t.db));
@@ -404,6 +430,26 @@ private slots:
         QVERIFY(DogumGunuUyarilari(kisiler, ayar, QDateTime(g(2026, 12, 25), QTime(0, 0)),
                                    QDateTime(g(2027, 1, 2), QTime(0, 0)))
                     .isEmpty());
+    }
+
+    // What the alarm check asks for: occurrences and birthdays of a span together.
+    void alarmKancasi() {
+        TestVeritabani t;
+        QVERIFY_DB(Revizyon::Uygula(t.db));
+        Zaman::Ayarla(QDateTime(g(2027, 3, 20), QTime(8, 0)));
+        seriyiYaz(t, pazartesiSerisi());
+        Sorgu q(t.db);
+        testSql(
+            q, QStringLiteral("Insert Into Adresler (Ad, Soyad, Dogumtarihi, Ozeltarih) Values "
+                              "('Çağrı', 'Öztürk', '1990-03-29 00:00:00', '1899-12-30 00:00:00')"));
+        const auto dolan = SeriVeDogumGunuUyarilari(t.db, QDateTime(g(2027, 3, 29), QTime(0, 0)),
+                                                    QDateTime(g(2027, 3, 29), QTime(12, 0)));
+        QCOMPARE(dolan.size(), 2);
+        QCOMPARE(dolan[0].an, QDateTime(g(2027, 3, 29), QTime(9, 0)));
+        QVERIFY(dolan[0].ajid.isEmpty());
+        QCOMPARE(dolan[0].aciklama, QStringLiteral("🎂 Çağrı Öztürk — 37 yaşında"));
+        QCOMPARE(dolan[1].an, QDateTime(g(2027, 3, 29), QTime(9, 45)));
+        QCOMPARE(dolan[1].ajid, QStringLiteral("SERI1"));
     }
 
     void ayarlarSaklanir() {
