@@ -14,6 +14,16 @@ namespace {
 // Revision steps. Each runs inside the transaction Uygula() opens and raises
 // DbHatasi through Baglanti::Calistir when a statement fails.
 
+// The alarm check's catch-up: the minute up to which alarms have been checked
+// (one row, "yyyy-MM-dd HH:mm" of the wall clock), and an index that bounds the
+// search for armed, due alarms to the rows armed for the days in question.
+void alarmTakibi(Baglanti& db) {
+    db.Calistir(QStringLiteral("CREATE TABLE IF NOT EXISTS Alarmtakip (Sonkontrol TEXT NOT NULL)"));
+    db.Calistir(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS Ajanda_Alarm ON Ajanda (Alarmvar, Alarmgun, Alarmsaat, "
+        "Alarmdak)"));
+}
+
 // Repeating appointments: the Ajanda row holds the first occurrence; this
 // table holds the rule (an iCalendar RRULE value), the exception days, the
 // alarm's distance from each occurrence's start and the next alarm moment
@@ -41,6 +51,7 @@ void ayarTablosu(Baglanti& db) {
 
 const std::vector<Adim>& Adimlar() {
     static const std::vector<Adim> adimlar = {
+        {2, "alarm takibi", alarmTakibi},
         {8, "Tekrarlanan randevular tablosu", tekrarTablosu},
         {9, "Ayarlar tablosu", ayarTablosu},
     };

@@ -53,10 +53,11 @@ void TstVeritabgoster::tabloListesi() {
     auto* t2 = v.findChild<QComboBox*>(QStringLiteral("ETablo2"));
     // The program's own tables (storage revisions) are listed with the others.
     const QStringList beklenen{
-        QStringLiteral("Adresler"), QStringLiteral("Ajanda"),        QStringLiteral("AjandaTekrar"),
-        QStringLiteral("Ayarlar"),  QStringLiteral("Hatalog"),       QStringLiteral("Kasahar"),
-        QStringLiteral("Notlar"),   QStringLiteral("Params"),        QStringLiteral("Sadres"),
-        QStringLiteral("Versiyon"), QStringLiteral("Yedekdosyalar"), QStringLiteral("Yedekler")};
+        QStringLiteral("Adresler"),   QStringLiteral("Ajanda"),   QStringLiteral("AjandaTekrar"),
+        QStringLiteral("Alarmtakip"), QStringLiteral("Ayarlar"),  QStringLiteral("Hatalog"),
+        QStringLiteral("Kasahar"),    QStringLiteral("Notlar"),   QStringLiteral("Params"),
+        QStringLiteral("Sadres"),     QStringLiteral("Versiyon"), QStringLiteral("Yedekdosyalar"),
+        QStringLiteral("Yedekler")};
     QCOMPARE(listesi(t1), beklenen);
     QCOMPARE(listesi(t2), beklenen);
     QVERIFY(t1->currentText().isEmpty());
