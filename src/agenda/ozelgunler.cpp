@@ -73,7 +73,7 @@ QVector<DolanUyari> DogumGunuUyarilari(const QVector<Kisi>& kisiler,
             if (an <= bas || an > son) continue;
             QString metin = OzelGunMetni(g);
             if (fark > 0) metin = QStringLiteral("%1 gün sonra: %2").arg(fark).arg(metin);
-            sonuc.append({QString(), g.gun, an, metin});
+            sonuc.append({QString(), g.gun, an, metin, QTime()});
             if (once == 0) break;
         }
     }

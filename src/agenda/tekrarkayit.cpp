@@ -217,7 +217,7 @@ QVector<DolanUyari> DolanUyarilar(Baglanti& db, const QDateTime& bas, const QDat
         bool degisti = false;
         if (s.ertelenen.isValid() && s.ertelenen <= son) {
             if (s.ertelenen > bas)
-                sonuc.append({s.ajid, s.ertelenen.date(), s.ertelenen, s.aciklama});
+                sonuc.append({s.ajid, s.ertelenen.date(), s.ertelenen, s.aciklama, s.ilk.time()});
             else
                 s.ertelenen = QDateTime(), degisti = true;
         }
@@ -228,7 +228,7 @@ QVector<DolanUyari> DolanUyarilar(Baglanti& db, const QDateTime& bas, const QDat
         for (QDateTime an = s.sonrakiUyari; an.isValid() && an <= son; an = SonrakiUyari(s, an)) {
             const QDateTime baslangic =
                 yerel(duvar(an).addSecs(qint64(s.uyariFarki.value_or(0)) * 60));
-            sonuc.append({s.ajid, baslangic.date(), an, s.aciklama});
+            sonuc.append({s.ajid, baslangic.date(), an, s.aciklama, baslangic.time()});
         }
         if (degisti) eskiler.append(std::move(s));
     }

@@ -54,6 +54,7 @@ struct DolanUyari {
     QDate gun;     // the occurrence's day, or the birthday
     QDateTime an;  // when it falls due
     QString aciklama;
+    QTime saat;  // the occurrence's start; invalid for a birthday
 };
 
 namespace TekrarKayit {
