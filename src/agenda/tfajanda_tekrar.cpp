@@ -25,16 +25,26 @@
 
 namespace {
 
-enum Kapsam { YalnizBu = 1, Sonrakiler = 2, Tumu = 3 };
+enum Kapsam { Vazgecildi = 0, YalnizBu = 1, Sonrakiler = 2, Tumu = 3 };
 
+// Closing the question or Esc changes nothing.
 Kapsam kapsamSor(const QString& islem) {
     const int cevap =
-        MesajGoster(QStringLiteral("Bu randevu tekrarlanan bir randevunun parçası. Hangilerini %1 "
-                                   "istiyorsunuz ?..")
-                        .arg(islem),
-                    3, true, true, true, QStringLiteral("Yalnızca bu randevu"),
-                    QStringLiteral("Bundan sonrakiler"), QStringLiteral("Tümü"), 0, 1);
-    return cevap == 2 ? Sonrakiler : cevap == 3 ? Tumu : YalnizBu;
+        SecimSor(QStringLiteral("Bu randevu tekrarlanan bir randevunun parçası. Hangilerini %1 "
+                                "istiyorsunuz ?..")
+                     .arg(islem),
+                 QStringLiteral("Yalnızca bu randevu"), QStringLiteral("Bundan sonrakiler"),
+                 QStringLiteral("Tümü"), 1);
+    switch (cevap) {
+        case 1:
+            return YalnizBu;
+        case 2:
+            return Sonrakiler;
+        case 3:
+            return Tumu;
+        default:
+            return Vazgecildi;
+    }
 }
 
 // The occurrence of an identity and its series, or nothing.
@@ -204,6 +214,7 @@ bool TFAjanda::tekrarDuzelt(const QString& kimlik) {
     const auto t = tekrariBul(kimlik);
     if (!t) return false;
     const Kapsam kapsam = kapsamSor(QStringLiteral("değiştirmek"));
+    if (kapsam == Vazgecildi) return true;
     if (kapsam == Tumu || (kapsam == Sonrakiler && t->gun == t->seri.ilk.date())) {
         AjandaDuzelt(t->seri.ajid);
         return true;
@@ -253,6 +264,7 @@ bool TFAjanda::tekrarSil(const QString& kimlik) {
     Kapsam kapsam = Tumu;
     if (t) {
         kapsam = kapsamSor(QStringLiteral("silmek"));
+        if (kapsam == Vazgecildi) return true;
     } else {
         // The list shows a series as its row: deleting it deletes the series.
         std::optional<TekrarSerisi> seri;
@@ -291,6 +303,11 @@ bool TFAjanda::tekrarTasindi(const QString& kimlik, const QDateTime& baslangic,
     if (!t) return false;
     Kapsam kapsam = kapsamSor(QStringLiteral("taşımak"));
     const TekrarSerisi& s = t->seri;
+    if (kapsam == Vazgecildi) {
+        // The occurrence goes back where it was in the view.
+        seriyiGunlugeAktar(s.ajid);
+        return true;
+    }
     if (kapsam == Sonrakiler && t->gun == s.ilk.date()) kapsam = Tumu;
     const QDateTime alarm =
         s.uyariFarki ? QDateTime(baslangic).addSecs(-qint64(*s.uyariFarki) * 60) : QDateTime();

@@ -191,6 +191,44 @@ private slots:
         QCOMPARE(o.satirSayisi(), cevap == 3 ? 1 : 2);
     }
 
+    // The question left unanswered (closed, Esc): nothing changes, whatever
+    // the user was about to do with the occurrence.
+    void vazgecilirse_data() {
+        QTest::addColumn<QString>("islem");
+        QTest::newRow("taşıma") << "tasi";
+        QTest::newRow("silme") << "sil";
+        QTest::newRow("değiştirme") << "duzelt";
+    }
+    void vazgecilirse() {
+        QFETCH(QString, islem);
+        AjandaOrtami o;
+        seriEkle(o);
+        AcikAjanda a;
+        a.dugme("sSpeedButton13");  // 14 days
+        const QDate sali = kPazartesi.addDays(8);
+        MesajTest::CevapEkle(0);
+        ModalSurucu surucu({});
+        if (islem == QLatin1String("tasi")) {
+            emit a->GunlukPlan->RandevuTasindi(tekrar(1), QDateTime(sali, QTime(12, 0)),
+                                               QDateTime(sali, QTime(13, 0)));
+        } else {
+            a->GunlukPlan->hucreSec(QPoint(7, 20), QPoint(7, 20));
+            a->GunlukPlan->randevuSec(tekrar(1));
+            a.dugme(islem == QLatin1String("sil") ? "BSil" : "BDuzelt");
+        }
+        // Asked once; no delete confirmation, no entry window after it.
+        QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Soru).size(), 1);
+        QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Silonay).size(), 0);
+        QCOMPARE(surucu.beklenmeyen(), 0);
+        QCOMPARE(kural(o), QStringLiteral("FREQ=WEEKLY;BYDAY=MO"));
+        QVERIFY(TekrarKayit::Oku(o.dm.DB_Zafo, kSeri)->istisnalar.isEmpty());
+        QCOMPARE(o.satirSayisi(), 1);
+        const auto pazartesi = a->PlanManager->Bul(tekrar(1));
+        QVERIFY(pazartesi);
+        QCOMPARE(pazartesi->baslangic, QDateTime(kPazartesi.addDays(7), QTime(10, 0)));
+        QVERIFY(a->PlanManager->GunRandevulari(sali, QStringLiteral("Kovimaro")).isEmpty());
+    }
+
     // Birthdays come from the address book: a band on their day and the list
     // of the next 30 days, 29 February on the 28th in other years.
     void dogumGunleri() {
