@@ -1,5 +1,6 @@
 #include "tfparametreler.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -9,10 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "alanlar.h"
 #include "arkaplan.h"
+#include "ayarlar.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
 #include "mesaj.h"
@@ -99,7 +103,7 @@ TFParametreler::TFParametreler(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FParametreler"));
     setWindowTitle(QStringLiteral("Çalışma Parametreleri ..."));
     kur();
-    setFixedSize(501, 351);
+    setFixedSize(501, 411);
 }
 
 void TFParametreler::kur() {
@@ -175,6 +179,25 @@ void TFParametreler::kur() {
     orta->addWidget(ETicariprogram);
     orta->addWidget(baglanti, 1);
 
+    // The reminder of birthdays and special days from the address book.
+    auto* dogum = new QGroupBox(QStringLiteral(" Doğum Günü Hatırlatma "), this);
+    dogum->setObjectName(QStringLiteral("GrDogumGunu"));
+    EDogumGunu = new QCheckBox(QStringLiteral("Doğum günlerini ve özel günleri hatırlat"), dogum);
+    EDogumGunu->setObjectName(QStringLiteral("EDogumGunu"));
+    EDogumGunuSaati = new QTimeEdit(dogum);
+    EDogumGunuSaati->setObjectName(QStringLiteral("EDogumGunuSaati"));
+    EDogumGunuSaati->setDisplayFormat(QStringLiteral("HH:mm"));
+    EDogumGunuOnce = new QSpinBox(dogum);
+    EDogumGunuOnce->setObjectName(QStringLiteral("EDogumGunuOnce"));
+    EDogumGunuOnce->setRange(0, 30);
+    EDogumGunuOnce->setSpecialValueText(QStringLiteral("Yalnız o gün"));
+    auto* d = new QHBoxLayout(dogum);
+    d->addWidget(EDogumGunu);
+    d->addWidget(etiket(QStringLiteral("Saat"), EDogumGunuSaati, dogum));
+    d->addWidget(EDogumGunuSaati);
+    d->addWidget(etiket(QStringLiteral("Gün önce"), EDogumGunuOnce, dogum));
+    d->addWidget(EDogumGunuOnce);
+
     BKaydet = dugme("BKaydet", QStringLiteral("Kaydet"), this, true);
     BCikis = dugme("BCikis", QStringLiteral("Çıkış"), this, true);
     auto* alt = new QHBoxLayout;
@@ -185,6 +208,7 @@ void TFParametreler::kur() {
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(kullanici);
     ana->addLayout(orta, 1);
+    ana->addWidget(dogum);
     ana->addLayout(alt);
 
     connect(ETicariprogram, &RadyoGrubu::tiklandi, this, &TFParametreler::ETicariprogramClick);
@@ -210,6 +234,10 @@ void TFParametreler::ParametreleriGoster() {
         HataPenceresi(hata);
         return;
     }
+    const Ayarlar::DogumGunuHatirlatma dogum = Ayarlar::DogumGunuOku(Dm->DB_Zafo);
+    EDogumGunu->setChecked(dogum.acik);
+    EDogumGunuSaati->setTime(dogum.saat);
+    EDogumGunuOnce->setValue(dogum.onceGun);
     Eisim->setText(d.kulisim);
     ESirket->setText(d.kulsirket);
     EPosta->setText(d.eposta);
@@ -270,6 +298,11 @@ void TFParametreler::BLogokontrolClick() {
 void TFParametreler::ParametreleriKaydet() {
     if (!Dm) throw DbHatasi(QStringLiteral("Veritabanı bağlantısı yok"));
     Parametreler::Kaydet(Dm->Q_Temp, degerler());
+    Ayarlar::DogumGunuHatirlatma dogum;
+    dogum.acik = EDogumGunu->isChecked();
+    dogum.saat = EDogumGunuSaati->time();
+    dogum.onceGun = EDogumGunuOnce->value();
+    Ayarlar::DogumGunuYaz(Dm->DB_Zafo, dogum);
 }
 
 void TFParametreler::BKaydetClick() {

@@ -4,7 +4,10 @@
 
 #include "parametreler.h"
 
+class QCheckBox;
 class QGroupBox;
+class QSpinBox;
+class QTimeEdit;
 class QLineEdit;
 class QPushButton;
 class RadyoGrubu;
@@ -66,6 +69,9 @@ private:
     QLineEdit* ELogosifre;
     QLineEdit* ELogosirket;
     QPushButton* BLogokontrol;
+    QCheckBox* EDogumGunu;
+    QTimeEdit* EDogumGunuSaati;
+    QSpinBox* EDogumGunuOnce;
     QPushButton* BKaydet;
     QPushButton* BCikis;
     QString progdizin_;

@@ -81,6 +81,10 @@ public:
     QString noktadakiRandevu(const QPoint& p) const;
     QRect izgaraAlani() const;
 
+    // Birthdays and special days, shown as a band under their day's date.
+    void setGunBantlari(const QHash<QDate, QStringList>& bantlar);
+    QStringList gunBandi(const QDate& gun) const { return bantlar_.value(gun); }
+
     // The pop-up menu of the view (not owned).
     void setAcilirMenu(QMenu* menu) { acilirMenu_ = menu; }
 
@@ -175,4 +179,5 @@ private:
     QDateTime tutulanAn_;  // where on the appointment the pointer took hold
 
     mutable QHash<QDate, QVector<Kutu>> kutular_;
+    QHash<QDate, QStringList> bantlar_;
 };

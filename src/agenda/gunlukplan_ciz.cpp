@@ -210,7 +210,19 @@ void GunlukPlanGorunumu::cizKolonBasligi(QPainter& p, int k1, int k2) const {
         p.setPen(kSaatCizgisi);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter, Turkce::Tarih(kolonTarihi(k)));
+        const QStringList bant = bantlar_.value(kolonTarihi(k));
+        if (bant.isEmpty()) {
+            p.drawText(r, Qt::AlignCenter, Turkce::Tarih(kolonTarihi(k)));
+            continue;
+        }
+        const QRect tarih(r.left(), r.top(), r.width(), r.height() / 2);
+        const QRect serit(r.left() + 1, tarih.bottom() + 1, r.width() - 2,
+                          r.bottom() - tarih.bottom() - 1);
+        p.drawText(tarih, Qt::AlignCenter, Turkce::Tarih(kolonTarihi(k)));
+        p.fillRect(serit, QColor(255, 228, 235));
+        p.drawText(serit.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   p.fontMetrics().elidedText(bant.join(QStringLiteral("; ")), Qt::ElideRight,
+                                              serit.width() - 6));
     }
     p.fillRect(kose, kBaslikRengi);
     p.setPen(kSaatCizgisi);

@@ -1,5 +1,8 @@
 #include "planyoneticisi.h"
 
+#include <QStringList>
+#include <algorithm>
+
 PlanYoneticisi::PlanYoneticisi(QObject* parent) : QObject(parent) {}
 
 void PlanYoneticisi::GunleriHazirla(const QString& plan, const QDate& ilk, const QDate& son) {
@@ -49,6 +52,28 @@ void PlanYoneticisi::Sil(const QString& kimlik) {
     dizindenCikar(*it);
     randevular_.erase(it);
     haberVer();
+}
+
+void PlanYoneticisi::SeriyiSil(const QString& ajid) {
+    const QString onek = ajid + QLatin1Char('#');
+    QStringList silinecekler;
+    for (auto it = randevular_.cbegin(); it != randevular_.cend(); ++it)
+        if (it.key().startsWith(onek)) silinecekler.append(it.key());
+    TopluGuncelleme toplu(*this);
+    for (const QString& k : silinecekler) Sil(k);
+}
+
+QVector<QPair<QDate, QDate>> PlanYoneticisi::YukluAraliklar() const {
+    QList<QDate> gunler(yuklenenler_.cbegin(), yuklenenler_.cend());
+    std::sort(gunler.begin(), gunler.end());
+    QVector<QPair<QDate, QDate>> araliklar;
+    for (const QDate& g : gunler) {
+        if (!araliklar.isEmpty() && araliklar.last().second.addDays(1) == g)
+            araliklar.last().second = g;
+        else
+            araliklar.append({g, g});
+    }
+    return araliklar;
 }
 
 QVector<const Randevu*> PlanYoneticisi::GunRandevulari(const QDate& gun,

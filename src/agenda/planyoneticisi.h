@@ -34,6 +34,10 @@ public:
 
     // Drops the appointment from memory and from every view.
     void Sil(const QString& kimlik);
+    // Drops every occurrence of a repeating appointment ("<Ajid>#<day>").
+    void SeriyiSil(const QString& ajid);
+    // The runs of consecutive days asked for so far.
+    QVector<QPair<QDate, QDate>> YukluAraliklar() const;
 
     // The appointments of a schedule that touch the given day.
     QVector<const Randevu*> GunRandevulari(const QDate& gun, const QString& plan) const;

@@ -1,6 +1,7 @@
 #include "tfajandanew.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +16,10 @@
 
 #include "alanlar.h"
 #include "durumresimleri.h"
+#include "mesaj.h"
 #include "metinsiniri.h"
 #include "sema.h"
+#include "tekrargrubu.h"
 #include "turkce.h"
 #include "uyarisaati.h"
 #include "uygulama.h"
@@ -88,6 +91,7 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
         e->setMaximumWidth(40);
         e->setAlignment(Qt::AlignCenter);
     }
+    GrTekrar = new TekrarGrubu(this);
     BKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
     BKaydet->setObjectName(QStringLiteral("BKaydet"));
     BCikis = new QPushButton(QStringLiteral("Çıkış"), this);
@@ -143,16 +147,23 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     ana->addWidget(zaman);
     ana->addWidget(aciklamaKutusu, 1);
     ana->addWidget(uyariKutusu);
+    ana->addWidget(GrTekrar);
     ana->addLayout(dugmeler);
-    resize(519, 350);
+    resize(519, 470);
 
-    QWidget* sira[] = {EBastar, EBassaat,  EDakika,    EBittar,   EBitsaat, EAciklama,
-                       EUyari,  EUyarigun, EUyarisaat, EUyaridak, BKaydet,  BCikis};
-    for (size_t i = 0; i + 1 < std::size(sira); ++i) setTabOrder(sira[i], sira[i + 1]);
+    QList<QWidget*> sira = {
+        EBastar, EBassaat,  EDakika,    EBittar,   EBitsaat,          EAciklama,
+        EUyari,  EUyarigun, EUyarisaat, EUyaridak, GrTekrar->ETekrar, GrTekrar->ETekrarAralik};
+    for (QWidget* gun : GrTekrar->ETekrarGun) sira.append(gun);
+    sira << GrTekrar->ETekrarAyTuru << GrTekrar->ETekrarBitis << GrTekrar->ETekrarSon
+         << GrTekrar->ETekrarAdet << BKaydet << BCikis;
+    for (int i = 0; i + 1 < sira.size(); ++i) setTabOrder(sira[i], sira[i + 1]);
 
     connect(BKaydet, &QPushButton::clicked, this, &TFAjandanew::BKaydetClick);
     connect(BCikis, &QPushButton::clicked, this, &TFAjandanew::BCikisClick);
     connect(EDakika, &QSpinBox::valueChanged, this, &TFAjandanew::EDakikaDegisti);
+    connect(EBastar, &TarihAlani::tarihDegisti, this,
+            [this] { GrTekrar->setBaslangic(EBastar->tarih()); });
     MetinSiniriKoy(EAciklama, AciklamaUzunlugu());
 }
 
@@ -177,7 +188,13 @@ void TFAjandanew::BKaydetClick() {
     // The warning day counts only when a warning is asked for.
     const QList<QWidget*> haric{EUyari->isChecked() ? nullptr : EUyarigun};
     if (!AlanlarGecerli(this, haric)) return;
-    if (UyariSaatiDuzenle()) done(1);
+    if (!UyariSaatiDuzenle()) return;
+    const QString tekrarHatasi = GrTekrar->isEnabled() ? GrTekrar->denetle() : QString();
+    if (!tekrarHatasi.isEmpty()) {
+        HataGoster(tekrarHatasi, 0);
+        return;
+    }
+    done(1);
 }
 
 void TFAjandanew::BCikisClick() {

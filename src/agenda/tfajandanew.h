@@ -9,6 +9,7 @@ class QPushButton;
 class QSpinBox;
 class QTimeEdit;
 class TarihAlani;
+class TekrarGrubu;
 
 // The appointment entry window ("Kayıt girişi ..."): start and end, a
 // description and an optional alarm day, hour and minute. It only holds the
@@ -40,6 +41,7 @@ public:
     TarihAlani* EUyarigun;
     QLineEdit* EUyarisaat;
     QLineEdit* EUyaridak;
+    TekrarGrubu* GrTekrar;
     QPushButton* BKaydet;
     QPushButton* BCikis;
 

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QAbstractSpinBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -96,10 +97,14 @@ void TstParametreler::gorunum() {
     HesapOrtami o;
     TFParametreler d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Çalışma Parametreleri ..."));
-    QCOMPARE(d.size(), QSize(501, 351));
+    // 60 pixels taller than the original for the birthday reminder's group.
+    QCOMPARE(d.size(), QSize(501, 411));
     // Every field is reached through its label.
     const QList<QLabel*> etiketler = d.findChildren<QLabel*>();
-    for (QLineEdit* alan : d.findChildren<QLineEdit*>()) {
+    for (QLineEdit* ic : d.findChildren<QLineEdit*>()) {
+        // A spin box's or time box's text is reached through the box.
+        QWidget* alan =
+            qobject_cast<QAbstractSpinBox*>(ic->parentWidget()) ? ic->parentWidget() : ic;
         const bool var = std::any_of(etiketler.begin(), etiketler.end(),
                                      [alan](QLabel* l) { return l->buddy() == alan; });
         QVERIFY2(var, qPrintable(alan->objectName()));

@@ -189,9 +189,12 @@ void TstAjandaGiris::sekmeSirasi() {
     TFAjandanew p;
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    const QStringList beklenen{"EBastar",    "EBassaat",  "EDakika", "EBittar",
-                               "EBitsaat",   "EAciklama", "EUyari",  "EUyarigun",
-                               "EUyarisaat", "EUyaridak", "BKaydet", "BCikis"};
+    const QStringList beklenen{
+        "EBastar",      "EBassaat",      "EDakika",     "EBittar",     "EBitsaat",
+        "EAciklama",    "EUyari",        "EUyarigun",   "EUyarisaat",  "EUyaridak",
+        "ETekrar",      "ETekrarAralik", "ETekrarGun1", "ETekrarGun2", "ETekrarGun3",
+        "ETekrarGun4",  "ETekrarGun5",   "ETekrarGun6", "ETekrarGun7", "ETekrarAyTuru",
+        "ETekrarBitis", "ETekrarSon",    "ETekrarAdet", "BKaydet",     "BCikis"};
     QWidget* w = p.EBastar;
     for (int i = 1; i < beklenen.size(); ++i) {
         w = w->nextInFocusChain();
