@@ -285,6 +285,10 @@ void TFParametreler::BKaydetClick() {
     done(1);
 }
 
+void TFParametreler::reject() {
+    BCikisClick();
+}
+
 void TFParametreler::BCikisClick() {
     done(-1);
 }

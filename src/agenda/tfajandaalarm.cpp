@@ -23,8 +23,8 @@
 #include "zaman.h"
 
 TFAjandaalarm::TFAjandaalarm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Q_Temp(Dm->DB_Zafo) {
     setObjectName(QStringLiteral("FAjandaalarm"));
     setWindowTitle(QStringLiteral("Dikkat ! ..."));

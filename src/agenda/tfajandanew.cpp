@@ -15,7 +15,9 @@
 
 #include "alanlar.h"
 #include "durumresimleri.h"
+#include "mesaj.h"
 #include "metinsiniri.h"
+#include "randevu.h"
 #include "turkce.h"
 #include "uyarisaati.h"
 #include "uygulama.h"
@@ -152,6 +154,7 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     connect(BKaydet, &QPushButton::clicked, this, &TFAjandanew::BKaydetClick);
     connect(BCikis, &QPushButton::clicked, this, &TFAjandanew::BCikisClick);
     connect(EDakika, &QSpinBox::valueChanged, this, &TFAjandanew::EDakikaDegisti);
+    connect(EUyari, &QCheckBox::toggled, this, &TFAjandanew::EUyariDegisti);
     MetinSiniriKoy(EAciklama, kAciklamaUzunlugu);
 }
 
@@ -168,8 +171,32 @@ void TFAjandanew::showEvent(QShowEvent* olay) {
     UyariSaatiDuzenle();
 }
 
+QString TFAjandanew::ZamanHatasi() const {
+    const QDate basGun = EBastar->tarih();
+    const QDate bitGun = EBittar->tarih();
+    if (!basGun.isValid() || !bitGun.isValid())
+        return QStringLiteral("Başlangıç ve bitiş tarihlerini giriniz !..");
+    QDateTime bitis(bitGun, EBitsaat->time());
+    const QString neden = RandevuZamaniDenetle(QDateTime(basGun, EBassaat->time()), bitis);
+    if (!neden.isEmpty()) return neden;
+    if (EUyari->isChecked() && EUyarigun->bos())
+        return QStringLiteral("Uyarı günü boş bırakılamaz !..");
+    return QString();
+}
+
 void TFAjandanew::BKaydetClick() {
+    // What was typed stays in the window: the user mends it and saves again.
+    const QString hata = ZamanHatasi();
+    if (!hata.isEmpty()) {
+        HataGoster(hata, 0);
+        return;
+    }
     if (UyariSaatiDuzenle()) done(1);
+}
+
+void TFAjandanew::EUyariDegisti(bool acik) {
+    // An alarm switched on starts on the appointment's first day.
+    if (acik && EUyarigun->bos()) EUyarigun->setTarih(EBastar->tarih());
 }
 
 void TFAjandanew::BCikisClick() {
@@ -180,7 +207,7 @@ void TFAjandanew::EDakikaDegisti(int dakika) {
     // The end follows the start by the minutes typed.
     const QDate gun = EBastar->tarih().isValid() ? EBastar->tarih() : EBittar->tarih();
     if (!gun.isValid()) return;
-    const QDateTime bitis = QDateTime(gun, EBassaat->time()).addSecs(qint64(dakika) * 60);
+    const QDateTime bitis = DuvarSaatiEkle(QDateTime(gun, EBassaat->time()), qint64(dakika) * 60);
     EBittar->setTarih(bitis.date());
     EBitsaat->setTime(bitis.time());
 }

@@ -27,6 +27,10 @@ public:
     // when one of them is not a whole number.
     bool UyariSaatiDuzenle();
 
+    // Why the window cannot be saved as it stands (an end not after the
+    // start, an alarm without a day); empty when it can.
+    QString ZamanHatasi() const;
+
     // The description as stored: lines joined by line breaks.
     QString aciklama() const;
 
@@ -50,4 +54,5 @@ private:
     void BKaydetClick();
     void BCikisClick();
     void EDakikaDegisti(int dakika);
+    void EUyariDegisti(bool acik);
 };

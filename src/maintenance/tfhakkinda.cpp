@@ -78,6 +78,7 @@ TFHakkinda::TFHakkinda(QWidget* parent) : QDialog(parent) {
     Ltuslar = etiket(QStringLiteral("Ltuslar"));
     Lprogram = etiket(QStringLiteral("Lprogram"));
     Lprogram->setWordWrap(true);
+    Ltuslar->setWordWrap(true);
     LWindows = etiket(QStringLiteral("LWindows"));
     LWindows->setWordWrap(true);
     for (QLabel* e : {LTarih, LSurum, Ltuslar, Lprogram, LWindows})

@@ -57,7 +57,7 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     connect(izgara_, &QAbstractItemView::doubleClicked, this, &ListePencere::BDuzeltClick);
 
     setYerlesimBasligi(izgara_->horizontalHeader());
-    if (tanim.boyut.isValid()) resize(tanim.boyut);
+    if (tanim.boyut.isValid()) setDisBoyut(tanim.boyut);
     setFocusProxy(izgara_);
 }
 
