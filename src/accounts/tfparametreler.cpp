@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "dbhatasi.h"
@@ -69,11 +70,14 @@ DosyaAlani::DosyaAlani(QWidget* parent) : QWidget(parent) {
     duzen->setSpacing(2);
     alan_ = new QLineEdit(this);
     alan_->setMaxLength(255);
-    dugme_ = new QPushButton(QStringLiteral("..."), this);
+    // A folder and a word, as wide as the skin draws them: it must read as a
+    // button that picks a file in every skin.
+    dugme_ = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                             QStringLiteral("Seç..."), this);
     dugme_->setObjectName(QStringLiteral("DosyaSec"));
     dugme_->setAutoDefault(false);
-    dugme_->setFixedWidth(dugme_->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     dugme_->setToolTip(QStringLiteral("Şirket dosyasını seçin"));
+    dugme_->setAccessibleName(QStringLiteral("Şirket dosyasını seç"));
     duzen->addWidget(alan_);
     duzen->addWidget(dugme_);
     setFocusProxy(alan_);

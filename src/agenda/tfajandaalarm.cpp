@@ -63,6 +63,8 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
     EUyaridak = new QLineEdit(uyariKutusu);
     EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
+    // Its caption is the colon between hour and minute; a reader needs a name.
+    EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
     for (QLineEdit* e : {EUyarisaat, EUyaridak}) {
         e->setMaxLength(2);
         e->setMaximumWidth(40);

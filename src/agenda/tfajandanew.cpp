@@ -41,6 +41,8 @@ QTimeEdit* saatKutusu(const QString& ad, QWidget* ebeveyn) {
     auto* t = new QTimeEdit(ebeveyn);
     t->setObjectName(ad);
     t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    // Never squeezed below its own size: its arrows stay visible.
+    t->setMinimumSize(t->sizeHint());
     return t;
 }
 
@@ -84,6 +86,8 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
     EUyaridak = new QLineEdit(this);
     EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
+    // Its caption is the colon between hour and minute; a reader needs a name.
+    EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
     for (QLineEdit* e : {EUyarisaat, EUyaridak}) {
         e->setMaxLength(2);
         e->setMaximumWidth(40);

@@ -294,7 +294,8 @@ void TFKasahar::resizeEvent(QResizeEvent* olay) {
 void TFKasahar::FormResize() {
     // The rule counts in the window's outer width, frame included.
     const QWidget* cerceve = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const int dis = cerceve ? cerceve->width() : frameGeometry().width();
+    // While the frame is still being resized it may be narrower than the window.
+    const int dis = cerceve ? qMax(cerceve->width(), width()) : frameGeometry().width();
     const KasaYerlesimi y = KasaYerlesimiHesapla(dis, kGirenSol);
     const int w = width(), h = height();
     const int satir = fontMetrics().height() + 6;

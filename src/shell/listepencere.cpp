@@ -21,6 +21,7 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     kutu->setObjectName(QStringLiteral("GroupBox1"));
     izgara_ = new SorguIzgara(sorgu_, tanim.sutunlar, kutu);
     izgara_->setObjectName(tanim.izgaraAdi);
+    izgara_->setAccessibleName(tanim.baslik);
     auto* kutuDuzen = new QVBoxLayout(kutu);
     kutuDuzen->setContentsMargins(2, 2, 2, 2);
     kutuDuzen->addWidget(izgara_);

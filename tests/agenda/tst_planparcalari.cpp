@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "gunlukplan.h"
 #include "planyoneticisi.h"
 #include "randevu.h"
 #include "slotatayici.h"
@@ -55,6 +56,7 @@ private slots:
     void yanlisYilUzunRandevu();
     void duvarSaati_data();
     void duvarSaati();
+    void kolonBasligi();
 };
 
 void TstPlanParcalari::satirUzunlugu_data() {
@@ -415,5 +417,19 @@ void TstPlanParcalari::duvarSaati() {
     QCOMPARE(DuvarSaatiFarki(an, sonuc), saniye);
 }
 
-QTEST_GUILESS_MAIN(TstPlanParcalari)
+void TstPlanParcalari::kolonBasligi() {
+    const QFontMetrics olcu(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QDate g(2026, 12, 7);  // a Monday
+    const auto genislik = [&](const char* s) {
+        return olcu.horizontalAdvance(QString::fromUtf8(s));
+    };
+    QCOMPARE(KolonBasligi(g, olcu, 1000), QStringLiteral("Pzt 07.12.2026"));
+    QCOMPARE(KolonBasligi(g, olcu, genislik("07.12.2026")), QStringLiteral("07.12.2026"));
+    QCOMPARE(KolonBasligi(g, olcu, genislik("07.12.2026") - 1), QStringLiteral("Pzt 07.12"));
+    QCOMPARE(KolonBasligi(g.addDays(2), olcu, genislik("Çar 09.12")), QStringLiteral("Çar 09.12"));
+    QCOMPARE(KolonBasligi(g, olcu, genislik("07.12")), QStringLiteral("07.12"));
+    QCOMPARE(KolonBasligi(g, olcu, 3), QStringLiteral("7"));
+}
+
+QTEST_MAIN(TstPlanParcalari)
 #include "tst_planparcalari.moc"

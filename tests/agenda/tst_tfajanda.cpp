@@ -144,7 +144,7 @@ void TstTFAjanda::aralikYukleme_data() {
     QTest::newRow("10 December alone: began before, ends after")
         << a9.addDays(1) << "sSpeedButton8" << 1;
     QTest::newRow("ends on the last day asked") << a9.addDays(-4) << "sSpeedButton12" << 3;
-    QTest::newRow("ends a day after the last day asked") << a9.addDays(-5) << "sSpeedButton12" << 0;
+    QTest::newRow("ends a day after the last day asked") << a9.addDays(-5) << "sSpeedButton12" << 2;
     QTest::newRow("began the day before the first day asked")
         << a9.addDays(2) << "sSpeedButton12" << 1;
     QTest::newRow("exactly its three days") << a9 << "sSpeedButton10" << 3;

@@ -4,10 +4,12 @@
 // its size, its widgets side by side, its grid columns and its buttons.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +18,7 @@
 #include <memory>
 
 #include "gorunum.h"
+#include "masaustuuyarisi.h"
 #include "mesaj.h"
 #include "moduller.h"
 #include "ornekveri.h"
@@ -67,6 +70,9 @@ private slots:
     void yerlesimHatirlanir();
     void basliklarOldugugibi();
     void mesajPencereleriDugmesiz();
+    void kasaEnKucukBoyut();
+    void takvimAltiHafta();
+    void masaustuUyarisi();
 
 private:
     QTemporaryDir dizin_;
@@ -208,6 +214,9 @@ void TstGorunum::basliklarOldugugibi() {
     QVERIFY(w);
     QCOMPARE(w->parentWidget()->windowTitle(), w->windowTitle());
     QVERIFY(!w->windowTitle().contains(QStringLiteral("Kovimaro")));
+    // The list grid has a name a screen reader can say.
+    QCOMPARE(w->findChild<QWidget*>(QStringLiteral("DbNotlar"))->accessibleName(),
+             QStringLiteral("Notlar"));
 }
 
 void TstGorunum::mesajPencereleriDugmesiz() {
@@ -270,6 +279,43 @@ void TstGorunum::takvimAltiHafta() {
     });
     QTest::keyClick(tarih, Qt::Key_Down, Qt::AltModifier);
     QVERIFY2(sonuc.isEmpty(), qPrintable(sonuc));
+}
+
+void TstGorunum::masaustuUyarisi() {
+    // The opening alert as the main window shows it: 16 and 18 pixel fonts,
+    // its blank line kept.
+    ana_->BirAlertMesajGoster();
+    TMasaustuUyarisi* uyari = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* u = qobject_cast<TMasaustuUyarisi*>(w); u && u->isVisible()) uyari = u;
+    QVERIFY(uyari);
+    auto* metin = uyari->findChild<QLabel*>(QStringLiteral("Metin"));
+    QVERIFY(metin);
+    QCOMPARE(metin->font().pixelSize(), 16);
+    QVERIFY(metin->text().contains(QStringLiteral("\n\n")));
+    int baslikBoyu = 0;
+    for (QLabel* l : uyari->findChildren<QLabel*>())
+        if (l != metin && !l->text().isEmpty()) baslikBoyu = l->font().pixelSize();
+    QCOMPARE(baslikBoyu, 18);
+    uyari->close();
+
+    // A press on it (to move it) holds the timer only while the button is down.
+    TMasaustuUyarisi::Ayar ayar;
+    ayar.metin = QStringLiteral("Bir\n\nİki");
+    ayar.acilisAdimi = ayar.kapanisAdimi = 1;
+    ayar.acilisSuresi = ayar.kapanisSuresi = 1;
+    ayar.gosterim = 150;
+    // It frees itself when it has gone.
+    QPointer<TMasaustuUyarisi> kisa = new TMasaustuUyarisi(ayar);
+    QSignalSpy kapandi(kisa.data(), &TMasaustuUyarisi::kapandi);
+    kisa->Goster();
+    QTest::qWait(60);
+    QTest::mousePress(kisa.data(), Qt::LeftButton, {}, QPoint(50, 60));
+    QTest::qWait(300);
+    QCOMPARE(kapandi.size(), 0);
+    QTest::mouseRelease(kisa.data(), Qt::LeftButton, {}, QPoint(50, 60));
+    QTRY_COMPARE(kapandi.size(), 1);
+    if (kisa) delete kisa.data();
 }
 
 QTEST_MAIN(TstGorunum)
