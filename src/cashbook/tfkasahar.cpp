@@ -80,7 +80,8 @@ SorguIzgara* izgara(Sorgu& q, QList<SorguSutunu> s, const char* ad, QGroupBox* k
     g->setObjectName(QLatin1String(ad));
     // The description takes what the other columns leave: every column of a
     // day's list stays in sight, the amount never under the scroll bar.
-    g->horizontalHeader()->setStretchLastSection(true);
+    g->horizontalHeader()->setSectionResizeMode(g->model()->columnCount() - 1,
+                                                QHeaderView::Stretch);
     auto* d = new QVBoxLayout(kutu);
     d->setContentsMargins(2, 2, 2, 2);
     d->addWidget(g);
