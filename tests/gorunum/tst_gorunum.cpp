@@ -88,6 +88,9 @@ void TstGorunum::initTestCase() {
     Dm = dm_.get();
     OrnekVeriYaz(*dm_);
     ModulleriKaydet();
+    // The sample appointment's alarm is due now; its window has tests of its
+    // own and would hold every step here.
+    TFMainform::AlarmKontrolu() = {};
     ana_ = std::make_unique<TFMainform>(*dm_);
     FMainform = ana_.get();
     ana_->AlertMesajKapat();
@@ -162,17 +165,21 @@ void TstGorunum::diyaloglar() {
     const Gorunum::Adim& adim = Gorunum::Adimlar()[sira];
     QString ad;
     QSize boyut;
+    QSize enAz;
     QStringList hatalar;
     const int acilan = modalIcinde([&] { QVERIFY(Gorunum::Tetikle(*ana_, adim.tetik)); },
                                    [&](QWidget* d) {
                                        if (!ad.isEmpty()) return;
                                        ad = d->objectName();
                                        boyut = d->size();
+                                       enAz = d->minimumSizeHint();
                                        hatalar = Gorunum::Hatalar(d);
                                    });
     QVERIFY(acilan >= 1);
     QCOMPARE(ad, adim.pencere);
-    QCOMPARE(boyut, adim.boyut);
+    // The designed size, or larger only where its contents need the room
+    // (a skin's larger fonts, a longer text).
+    QCOMPARE(boyut, adim.boyut.expandedTo(enAz));
     QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
 }
 
