@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -70,11 +71,14 @@ DosyaAlani::DosyaAlani(QWidget* parent) : QWidget(parent) {
     alan_ = new QLineEdit(this);
     SutunSiniri(alan_, QStringLiteral("Params"), QStringLiteral("Ticsirket"));
     TekSatir(alan_);
-    dugme_ = new QPushButton(QStringLiteral("..."), this);
+    // A folder and a word, as wide as the skin draws them: it must read as a
+    // button that picks a file in every skin.
+    dugme_ = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                             QStringLiteral("Seç..."), this);
     dugme_->setObjectName(QStringLiteral("DosyaSec"));
     dugme_->setAutoDefault(false);
-    dugme_->setFixedWidth(dugme_->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     dugme_->setToolTip(QStringLiteral("Şirket dosyasını seçin"));
+    dugme_->setAccessibleName(QStringLiteral("Şirket dosyasını seç"));
     duzen->addWidget(alan_);
     duzen->addWidget(dugme_);
     setFocusProxy(alan_);
@@ -314,6 +318,10 @@ void TFParametreler::BKaydetClick() {
         return;
     }
     done(1);
+}
+
+void TFParametreler::reject() {
+    BCikisClick();
 }
 
 void TFParametreler::BCikisClick() {

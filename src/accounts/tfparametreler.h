@@ -49,6 +49,10 @@ public:
     // The values as the controls hold them.
     Parametreler::Degerler degerler() const;
 
+public:
+    // Esc and the close box go the way of "Çıkış".
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* olay) override;
 

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QDate>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMenu>
 #include <QPoint>
@@ -181,3 +182,8 @@ private:
     mutable QHash<QDate, QVector<Kutu>> kutular_;
     QHash<QDate, QStringList> bantlar_;
 };
+
+// A column's heading: the weekday's short name with the date ("Pzt
+// 07.12.2026"), or the longest shorter form that fits the width ("07.12.2026",
+// "Pzt 07.12", "07.12", "7"), never a cut date.
+QString KolonBasligi(const QDate& gun, const QFontMetrics& olcu, int genislik);

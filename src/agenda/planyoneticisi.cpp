@@ -80,11 +80,17 @@ QVector<const Randevu*> PlanYoneticisi::GunRandevulari(const QDate& gun,
                                                        const QString& plan) const {
     QVector<const Randevu*> sonuc;
     auto it = gunDizini_.constFind(gun);
-    if (it == gunDizini_.constEnd()) return sonuc;
-    sonuc.reserve(it->size());
-    for (const QString& k : *it) {
+    if (it != gunDizini_.constEnd()) {
+        sonuc.reserve(it->size());
+        for (const QString& k : *it) {
+            const Randevu* r = Bul(k);
+            if (r && r->planlar.contains(plan)) sonuc.append(r);
+        }
+    }
+    for (const QString& k : uzunlar_) {
         const Randevu* r = Bul(k);
-        if (r && r->planlar.contains(plan)) sonuc.append(r);
+        if (r && r->planlar.contains(plan) && r->baslangic.date() <= gun && gun <= r->bitis.date())
+            sonuc.append(r);
     }
     return sonuc;
 }
@@ -104,11 +110,19 @@ void PlanYoneticisi::haberVer() {
 }
 
 void PlanYoneticisi::dizineEkle(const Randevu& r) {
+    if (r.baslangic.date().daysTo(r.bitis.date()) >= kDizinGunu) {
+        uzunlar_.append(r.kimlik);
+        return;
+    }
     for (QDate g = r.baslangic.date(); g <= r.bitis.date(); g = g.addDays(1))
         gunDizini_[g].append(r.kimlik);
 }
 
 void PlanYoneticisi::dizindenCikar(const Randevu& r) {
+    if (r.baslangic.date().daysTo(r.bitis.date()) >= kDizinGunu) {
+        uzunlar_.removeOne(r.kimlik);
+        return;
+    }
     for (QDate g = r.baslangic.date(); g <= r.bitis.date(); g = g.addDays(1)) {
         auto it = gunDizini_.find(g);
         if (it == gunDizini_.end()) continue;

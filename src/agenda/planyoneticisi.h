@@ -57,7 +57,12 @@ private:
     void haberVer();
 
     QHash<QString, Randevu> randevular_;
+    // Appointments of up to kDizinGunu days are listed under every day they
+    // touch; longer ones (a mistyped year) are kept aside and looked at for
+    // every day asked for, so that placing one costs nothing like its span.
+    static constexpr qint64 kDizinGunu = 62;
     QHash<QDate, QVector<QString>> gunDizini_;  // day -> identities touching it
+    QVector<QString> uzunlar_;
     QSet<QDate> yuklenenler_;
     int guncelleme_ = 0;
     bool bekleyenHaber_ = false;

@@ -72,7 +72,7 @@ TFAjanda::TFAjanda(QWidget* parent)
     PlanManager->setObjectName(QStringLiteral("PlanManager"));
     arayuzuKur();
     setYerlesimBasligi(DbKayitlar->horizontalHeader());
-    resize(803, 481);
+    setDisBoyut(QSize(803, 481));
 
     connect(PlanManager, &PlanYoneticisi::TopluYukleme, this, &TFAjanda::PlanManagerLoadBatch);
     connect(Sayfalar, &QTabWidget::currentChanged, this, &TFAjanda::SayfaDegisti);

@@ -12,6 +12,7 @@
 #include "gunlukplan.h"
 #include "mesaj.h"
 #include "planyoneticisi.h"
+#include "randevu.h"
 #include "randevuaktar.h"
 #include "tekrarkayit.h"
 #include "tfajanda.h"
@@ -53,11 +54,9 @@ void TFAjanda::PlanManagerLoadBatch(const QString&, const QDate& ilk, const QDat
         Q_Ajanda.Close();
         Q_Ajanda.clearSql();
         Q_Ajanda.addSql(QStringLiteral("Select Ajanda.* From Ajanda"));
-        // "Bastar <= :Bittar" follows from the other two for every row the
-        // view accepts; it lets the index on Bastar bound the scan on both
-        // sides instead of reading every later row.
-        Q_Ajanda.addSql(
-            QStringLiteral("Where Bastar >= :Bastar And Bittar <= :Bittar And Bastar <= :Bittar"));
+        // Every appointment that touches one of the days, also one that began
+        // earlier or ends later.
+        Q_Ajanda.addSql(QStringLiteral("Where Bastar <= :Bittar And Bittar >= :Bastar"));
         // A repeating appointment's row comes in as its occurrences below.
         const bool seriler = TekrarKayit::TabloVar(Dm->DB_Zafo);
         if (seriler)
@@ -96,9 +95,10 @@ void TFAjanda::AjandaEkle() {
         const QTime simdi = Zaman::SuAn();
         basGun = bitGun = Zaman::Bugun();
         basSaat = QTime(simdi.hour(), simdi.minute(), simdi.second());
-        // 25 minutes on, as a time of day: late in the evening it passes
-        // midnight while the end date stays today.
-        bitSaat = basSaat.addSecs(25 * 60);
+        // 25 minutes on; late in the evening the end falls on the next day.
+        const QDateTime bitis = DuvarSaatiEkle(QDateTime(basGun, basSaat), 25 * 60);
+        bitGun = bitis.date();
+        bitSaat = bitis.time();
     }
     pencere->EBastar->setTarih(basGun);
     pencere->EBittar->setTarih(bitGun);

@@ -24,8 +24,8 @@
 #include "zaman.h"
 
 TFAjandaalarm::TFAjandaalarm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Q_Temp(Dm->DB_Zafo) {
     setObjectName(QStringLiteral("FAjandaalarm"));
     setWindowTitle(QStringLiteral("Dikkat ! ..."));
@@ -75,6 +75,8 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
     EUyaridak = new QLineEdit(uyariKutusu);
     EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
+    // Its caption is the colon between hour and minute; a reader needs a name.
+    EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
     for (QLineEdit* e : {EUyarisaat, EUyaridak}) {
         e->setMaxLength(2);
         e->setMaximumWidth(40);

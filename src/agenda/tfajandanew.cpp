@@ -18,6 +18,7 @@
 #include "durumresimleri.h"
 #include "mesaj.h"
 #include "metinsiniri.h"
+#include "randevu.h"
 #include "sema.h"
 #include "tekrargrubu.h"
 #include "turkce.h"
@@ -43,6 +44,8 @@ QTimeEdit* saatKutusu(const QString& ad, QWidget* ebeveyn) {
     auto* t = new QTimeEdit(ebeveyn);
     t->setObjectName(ad);
     t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    // Never squeezed below its own size: its arrows stay visible.
+    t->setMinimumSize(t->sizeHint());
     return t;
 }
 
@@ -86,6 +89,8 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
     EUyaridak = new QLineEdit(this);
     EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
+    // Its caption is the colon between hour and minute; a reader needs a name.
+    EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
     for (QLineEdit* e : {EUyarisaat, EUyaridak}) {
         e->setMaxLength(2);
         e->setMaximumWidth(40);
@@ -162,6 +167,7 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     connect(BKaydet, &QPushButton::clicked, this, &TFAjandanew::BKaydetClick);
     connect(BCikis, &QPushButton::clicked, this, &TFAjandanew::BCikisClick);
     connect(EDakika, &QSpinBox::valueChanged, this, &TFAjandanew::EDakikaDegisti);
+    connect(EUyari, &QCheckBox::toggled, this, &TFAjandanew::EUyariDegisti);
     connect(EBastar, &TarihAlani::tarihDegisti, this,
             [this] { GrTekrar->setBaslangic(EBastar->tarih()); });
     MetinSiniriKoy(EAciklama, AciklamaUzunlugu());
@@ -184,10 +190,29 @@ void TFAjandanew::showEvent(QShowEvent* olay) {
     UyariSaatiDuzenle();
 }
 
+QString TFAjandanew::ZamanHatasi() const {
+    const QDate basGun = EBastar->tarih();
+    const QDate bitGun = EBittar->tarih();
+    if (!basGun.isValid() || !bitGun.isValid())
+        return QStringLiteral("Başlangıç ve bitiş tarihlerini giriniz !..");
+    QDateTime bitis(bitGun, EBitsaat->time());
+    const QString neden = RandevuZamaniDenetle(QDateTime(basGun, EBassaat->time()), bitis);
+    if (!neden.isEmpty()) return neden;
+    if (EUyari->isChecked() && EUyarigun->bos())
+        return QStringLiteral("Uyarı günü boş bırakılamaz !..");
+    return QString();
+}
+
 void TFAjandanew::BKaydetClick() {
     // The warning day counts only when a warning is asked for.
     const QList<QWidget*> haric{EUyari->isChecked() ? nullptr : EUyarigun};
     if (!AlanlarGecerli(this, haric)) return;
+    // What was typed stays in the window: the user mends it and saves again.
+    const QString hata = ZamanHatasi();
+    if (!hata.isEmpty()) {
+        HataGoster(hata, 0);
+        return;
+    }
     if (!UyariSaatiDuzenle()) return;
     const QString tekrarHatasi = GrTekrar->isEnabled() ? GrTekrar->denetle() : QString();
     if (!tekrarHatasi.isEmpty()) {
@@ -195,6 +220,11 @@ void TFAjandanew::BKaydetClick() {
         return;
     }
     done(1);
+}
+
+void TFAjandanew::EUyariDegisti(bool acik) {
+    // An alarm switched on starts on the appointment's first day.
+    if (acik && EUyarigun->bos()) EUyarigun->setTarih(EBastar->tarih());
 }
 
 void TFAjandanew::BCikisClick() {
@@ -205,7 +235,7 @@ void TFAjandanew::EDakikaDegisti(int dakika) {
     // The end follows the start by the minutes typed.
     const QDate gun = EBastar->tarih().isValid() ? EBastar->tarih() : EBittar->tarih();
     if (!gun.isValid()) return;
-    const QDateTime bitis = QDateTime(gun, EBassaat->time()).addSecs(qint64(dakika) * 60);
+    const QDateTime bitis = DuvarSaatiEkle(QDateTime(gun, EBassaat->time()), qint64(dakika) * 60);
     EBittar->setTarih(bitis.date());
     EBitsaat->setTime(bitis.time());
 }

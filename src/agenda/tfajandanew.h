@@ -28,6 +28,10 @@ public:
     // when one of them is not a whole number.
     bool UyariSaatiDuzenle();
 
+    // Why the window cannot be saved as it stands (an end not after the
+    // start, an alarm without a day); empty when it can.
+    QString ZamanHatasi() const;
+
     // The description as stored: lines joined by line breaks.
     QString aciklama() const;
 
@@ -52,4 +56,5 @@ private:
     void BKaydetClick();
     void BCikisClick();
     void EDakikaDegisti(int dakika);
+    void EUyariDegisti(bool acik);
 };

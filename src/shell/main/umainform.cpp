@@ -14,12 +14,14 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "aktarimmenusu.h"
 #include "alarmkurali.h"
 #include "dbhatasi.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
+#include "modulpencere.h"
 #include "tema.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -397,9 +399,6 @@ void TFMainform::BirAlertMesajGoster() {
                            "açıkken ya da küçültülmüşken de alarmlarınız zamanında "
                            "gösterilir.\n");
     ayar.resim = QIcon(QStringLiteral(":/simgeler/kovimaro.svg")).pixmap(48, 48);
-    // Heights as the alert's fonts were given, in the pixels of this desktop.
-    ayar.metinBoyu = 13;
-    ayar.baslikBoyu = 15;
     Sessizce([&] {
         alert_ = new TMasaustuUyarisi(ayar, this);
         connect(alert_, &TMasaustuUyarisi::kapandi, this, &TFMainform::AlertMesajKapat);
@@ -419,7 +418,8 @@ QWidget* TFMainform::ModulAc(const QString& ad) {
     if (FormAcikmi(mdi_, ad)) {
         for (QMdiSubWindow* p : pencereler) {
             if (p->widget() && p->widget()->objectName().toUpper() == ad) {
-                p->showNormal();
+                // A maximised window stays maximised; a minimised one comes back.
+                if (p->isMinimized()) p->showNormal();
                 mdi_->setActiveSubWindow(p);
                 p->raise();
                 return p->widget();
@@ -430,13 +430,20 @@ QWidget* TFMainform::ModulAc(const QString& ad) {
     if (!fabrika) return nullptr;
     QWidget* w = fabrika();
     if (!w) return nullptr;
+    auto* modul = qobject_cast<ModulPencere*>(w);
+    const QSize dis = modul && modul->disBoyut().isValid() ? modul->disBoyut() : w->size();
     QMdiSubWindow* cerceve = mdi_->addSubWindow(w);
     cerceve->setAttribute(Qt::WA_DeleteOnClose);
     cerceve->setWindowTitle(w->windowTitle());
     cerceve->setWindowIcon(windowIcon());
+    // The window's own outer size, limited by the frame and centred in it; a
+    // remembered placement replaces this as the window is shown.
+    const QSize alan = mdi_->viewport()->size();
+    const QSize boyut = dis.boundedTo(alan);
+    cerceve->resize(boyut);
+    cerceve->move(std::max(0, (alan.width() - cerceve->width()) / 2),
+                  std::max(0, (alan.height() - cerceve->height()) / 2));
     w->show();
-    // A window drawn larger than the frame starts at the frame's size.
-    cerceve->resize(cerceve->size().boundedTo(mdi_->viewport()->size()));
     cerceve->show();
     mdi_->setActiveSubWindow(cerceve);
     return w;
