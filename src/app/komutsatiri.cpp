@@ -9,6 +9,8 @@
 #include <cstdio>
 
 #include "arkaplanisi.h"
+#include "baglanti.h"
+#include "dbhatasi.h"
 #include "esitleme.h"
 #include "mesaj.h"
 #include "tekornek.h"
@@ -263,10 +265,24 @@ int Calistir(int& argc, char** argv, const Istek& istek) {
 void DevralinanIs(const QString& veritabaniYolu, const QByteArray& paket,
                   std::function<void(const QByteArray&)> yanitla, QObject* sahip) {
     const Istek istek = Istek::Coz(paket);
-    auto* is = new ArkaPlanIsi(
-        veritabaniYolu,
-        [istek](Baglanti& db, const Ilerleme& ilerleme) { return Yurut(db, istek, ilerleme); },
-        sahip);
+    ArkaPlanIsi::Is yap = [istek](Baglanti& db, const Ilerleme& ilerleme) {
+        return Yurut(db, istek, ilerleme);
+    };
+    // The sync's password is read here, on the interface thread, where the
+    // desktop's secret store answers.
+    if (istek.tur == Istek::Esitle) {
+        Esitleme::Ayarlar ayarlar;
+        Sessizce([&] {
+            Baglanti db;
+            db.setDatabaseName(veritabaniYolu);
+            db.Open();
+            ayarlar = Esitleme::AyarlariOku(db);
+        });
+        yap = [ayarlar](Baglanti& db, const Ilerleme& ilerleme) {
+            return Esitleme::Esitle(db, ayarlar, ilerleme);
+        };
+    }
+    auto* is = new ArkaPlanIsi(veritabaniYolu, std::move(yap), sahip);
     QObject::connect(is, &ArkaPlanIsi::bitti, is, [is, yanitla](const AktarimSonucu& s) {
         yanitla(YanitPaketle(s));
         is->deleteLater();
