@@ -12,6 +12,7 @@
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "esitleme.h"
+#include "esitleyici.h"
 #include "mesaj.h"
 #include "tekornek.h"
 #include "udm.h"
@@ -268,6 +269,19 @@ void DevralinanIs(const QString& veritabaniYolu, const QByteArray& paket,
     ArkaPlanIsi::Is yap = [istek](Baglanti& db, const Ilerleme& ilerleme) {
         return Yurut(db, istek, ilerleme);
     };
+    // The resident program's own sync takes the job, so that two never run
+    // at once; one already running answers with its result.
+    if (auto* es =
+            istek.tur == Istek::Esitle && sahip ? sahip->findChild<Esitleyici*>() : nullptr) {
+        auto baglanti = std::make_shared<QMetaObject::Connection>();
+        *baglanti = QObject::connect(es, &Esitleyici::bitti, sahip,
+                                     [baglanti, yanitla](const AktarimSonucu& s) {
+                                         QObject::disconnect(*baglanti);
+                                         yanitla(YanitPaketle(s));
+                                     });
+        es->Baslat();
+        return;
+    }
     // The sync's password is read here, on the interface thread, where the
     // desktop's secret store answers.
     if (istek.tur == Istek::Esitle) {

@@ -18,6 +18,7 @@
 #include "esitleme.h"
 #include "esitleyici.h"
 #include "kayitortami.h"
+#include "komutsatiri.h"
 #include "moduller.h"
 #include "radicale.h"
 #include "sahtekasa.h"
@@ -267,11 +268,25 @@ private slots:
         QTRY_COMPARE(ana.statusBar()->currentMessage(),
                      QStringLiteral("Eşitleme: 0 eklendi, 0 değişti, 1 aynı, 0 atlandı"));
 
-        // "Şimdi Eşitle" of the menu, whatever the minutes say.
+        // "Şimdi Eşitle" of the menu, whatever the minutes say; "kovimaro
+        // --esitle" handed over meanwhile gets that sync's result instead of
+        // starting a second one beside it.
+        QVERIFY_DB(AjandaKayitlari::Yaz(
+            o.dm->DB_Zafo, randevu(QStringLiteral("menuden"), QStringLiteral("Menü"))));
         ana.findChild<QAction*>(QStringLiteral("MsSimdiEsitle"))->trigger();
         QVERIFY(es->Calisiyor());
+        KomutSatiri::Istek istek;
+        istek.tur = KomutSatiri::Istek::Esitle;
+        QStringList yanitlar;
+        KomutSatiri::DevralinanIs(
+            o.dm->VeritabaniYolu(), istek.Paketle(),
+            [&](const QByteArray& y) { yanitlar << KomutSatiri::YanitCoz(y).Ozet(); }, &ana);
         QTRY_VERIFY_WITH_TIMEOUT(!es->Calisiyor(), 30000);
-        QCOMPARE(sunucudakiler(sunucu.takvim()), 1);
+        QTRY_COMPARE(yanitlar,
+                     QStringList{QStringLiteral("1 eklendi, 0 değişti, 1 aynı, 0 atlandı")});
+        QCOMPARE(sunucudakiler(sunucu.takvim()), 2);
+        QTest::qWait(50);
+        QCOMPARE(yanitlar.size(), 1);
     }
 
     // The cash book's range is asked before the file; a range the wrong way
