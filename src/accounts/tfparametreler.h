@@ -5,6 +5,7 @@
 #include "parametreler.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadyoGrubu;
@@ -65,6 +66,7 @@ private:
     QLineEdit* ELogokullanici;
     QLineEdit* ELogosifre;
     QLineEdit* ELogosirket;
+    QLabel* LSifreUyarisi;  // no secret store: the password stays in the file
     QPushButton* BLogokontrol;
     QPushButton* BKaydet;
     QPushButton* BCikis;

@@ -46,6 +46,11 @@ QString Oku(const QString& ad, const QString& dosyadaki);
 // caller writes the password into the column.
 [[nodiscard]] bool Yaz(const QString& ad, const QString& parola);
 
+// What the windows say next to a password field when no secret store answers.
+inline const QString kDosyadaUyarisi = QStringLiteral(
+    "Masaüstünde parola kasası bulunamadı: parola Kovimaro'nun kendi "
+    "dosyasında açık olarak saklanır !..");
+
 // The names the program's passwords are kept under.
 inline const QString kEsitleme = QStringLiteral("esitleme");
 inline const QString kTicari = QStringLiteral("ticpass");

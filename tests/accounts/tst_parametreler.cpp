@@ -411,6 +411,7 @@ void TstParametreler::sifreParolaKasasinda() {
         d.show();
         // The plain password of an older file is still read and shown.
         QCOMPARE(e(&d, "ELogosifre")->text(), QStringLiteral("eski"));
+        QVERIFY(!bul<QLabel>(&d, "LSifreUyarisi")->isVisible());
         e(&d, "ELogosifre")->setText(QStringLiteral("şifre;1"));
         bul<QPushButton>(&d, "BKaydet")->click();
     }
@@ -431,6 +432,11 @@ void TstParametreler::sifreParolaKasasinda() {
     d.show();
     QCOMPARE(e(&d, "ELogosifre")->text(), QStringLiteral("yeni"));
     QVERIFY(MesajTest::Gosterilenler().isEmpty());
+    // Without a store the window says where the password goes.
+    kur.kasa->acik = false;
+    TFParametreler uyarili;
+    uyarili.show();
+    QVERIFY(bul<QLabel>(&uyarili, "LSifreUyarisi")->isVisible());
 }
 
 QTEST_MAIN(TstParametreler)

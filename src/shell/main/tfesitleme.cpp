@@ -51,10 +51,7 @@ TFEsitleme::TFEsitleme(QWidget* parent) : QDialog(parent) {
     EKullanici = alan("EKullanici", this);
     EParola = alan("EParola", this);
     EParola->setEchoMode(QLineEdit::Password);
-    LParolaUyarisi =
-        new QLabel(QStringLiteral("Masaüstünde parola kasası bulunamadı: parola bu bilgisayarda "
-                                  "Kovimaro'nun kendi dosyasında açık olarak saklanır !.."),
-                   this);
+    LParolaUyarisi = new QLabel(ParolaKasasi::kDosyadaUyarisi, this);
     LParolaUyarisi->setObjectName(QStringLiteral("LParolaUyarisi"));
     LParolaUyarisi->setWordWrap(true);
     LParolaUyarisi->setStyleSheet(QStringLiteral("QLabel { color: #a00000; }"));
