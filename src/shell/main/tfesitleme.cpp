@@ -1,19 +1,16 @@
 #include "tfesitleme.h"
 
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QThread>
 #include <QVBoxLayout>
-#include <atomic>
 #include <memory>
 
+#include "arkaplan.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "esitleyici.h"
@@ -213,34 +210,20 @@ void TFEsitleme::BBaglantiDeneClick() {
     }
     // The answer may take the network's time-out: it is waited for off this
     // thread, and "İptal" stops the waiting (the late answer is dropped).
-    struct Paylasilan {
-        Esitleme::Kesif kesif;
-        std::atomic_bool bitti{false};
-    };
-    auto p = std::make_shared<Paylasilan>();
-    QThread* is = QThread::create([a, p] {
-        p->kesif = Esitleme::Kesfet(a);
-        p->bitti = true;
-    });
-    QProgressDialog ilerleme(QStringLiteral("Sunucuda takvimler ve adres defterleri aranıyor ..."),
-                             QStringLiteral("İptal"), 0, 0, this);
-    ilerleme.setWindowTitle(QStringLiteral("Bağlantıyı Dene ..."));
-    ilerleme.setWindowModality(Qt::WindowModal);
-    ilerleme.setMinimumDuration(300);
-    QEventLoop dongu;
-    connect(is, &QThread::finished, &dongu, &QEventLoop::quit);
-    connect(is, &QThread::finished, is, &QObject::deleteLater);
-    connect(&ilerleme, &QProgressDialog::canceled, &dongu, &QEventLoop::quit);
     BBaglantiDene->setEnabled(false);
-    is->start();
-    dongu.exec();
-    ilerleme.reset();
-    BBaglantiDene->setEnabled(true);
-    if (!p->bitti) {
+    const QPointer<TFEsitleme> ben(this);
+    const std::optional<Esitleme::Kesif> sonuc = ArkaPlan::Calistir<Esitleme::Kesif>(
+        this, QStringLiteral("Sunucuda takvimler ve adres defterleri aranıyor ..."),
+        [a] { return Esitleme::Kesfet(a); });
+    if (!sonuc) {
+        // Cancelled, or the window went away meanwhile.
+        if (!ben) return;
+        BBaglantiDene->setEnabled(true);
         LBaglanti->setText(QStringLiteral("Bağlantı denemesi durduruldu."));
         return;
     }
-    const Esitleme::Kesif& k = p->kesif;
+    BBaglantiDene->setEnabled(true);
+    const Esitleme::Kesif& k = *sonuc;
     if (!k.hata.isEmpty()) {
         LBaglanti->setText(k.hata);
         HataGoster(k.hata, 0);
