@@ -9,14 +9,17 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTest>
 
 #include "ajandakaydi.h"
 #include "alanlar.h"
+#include "arkaplan.h"
 #include "dav.h"
 #include "dosyasecimi.h"
 #include "esitleme.h"
 #include "esitleyici.h"
+#include "hesaportam.h"
 #include "kayitortami.h"
 #include "komutsatiri.h"
 #include "moduller.h"
@@ -172,6 +175,34 @@ private slots:
         ana.findChild<QAction*>(QStringLiteral("MsEsitleme"))->trigger();
         QCOMPARE(baglanti, QStringLiteral("Kullanıcı adı ya da parola yanlış !.."));
         QCOMPARE(KayitOrtami::mesajlar(), QStringList{baglanti});
+    }
+
+    // A server that takes the connection and never answers: "İptal" ends the
+    // wait at once, the window stays as it was and says so.
+    void baglantiDenemesiIptal() {
+        auto sessiz = std::make_unique<QTcpServer>();
+        QVERIFY(sessiz->listen(QHostAddress::LocalHost));
+        KayitOrtami o;
+        TFMainform ana(*o.dm, false);
+        ana.ProgramiGoster();
+        QString baglanti, sunucuAdresi;
+        bool dugmeAcik = false;
+        const QString adres = QStringLiteral("http://127.0.0.1:%1/").arg(sessiz->serverPort());
+        DiyalogdaCalis([&](QDialog* d) {
+            bul<QLineEdit>(d, "ESunucu")->setText(adres);
+            BeklemeyiIptalEt(d);
+            bul<QPushButton>(d, "BBaglantiDene")->click();
+            baglanti = bul<QLabel>(d, "LBaglanti")->text();
+            sunucuAdresi = bul<QLineEdit>(d, "ESunucu")->text();
+            dugmeAcik = bul<QPushButton>(d, "BBaglantiDene")->isEnabled();
+        });
+        ana.findChild<QAction*>(QStringLiteral("MsEsitleme"))->trigger();
+        QCOMPARE(baglanti, QStringLiteral("Bağlantı denemesi durduruldu."));
+        QCOMPARE(sunucuAdresi, adres);
+        QVERIFY(dugmeAcik);
+        QVERIFY(KayitOrtami::mesajlar().isEmpty());
+        sessiz.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(ArkaPlan::SurenIsler(), 0, 35000);
     }
 
     // With a secret store the window gives no warning, the password goes to
