@@ -21,6 +21,7 @@
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
 #include "mesaj.h"
+#include "parolakasasi.h"
 #include "radyogrubu.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -169,6 +170,12 @@ void TFParametreler::kur() {
         ++r;
     }
     l->addWidget(BLogokontrol, 4, 2);
+    LSifreUyarisi = new QLabel(ParolaKasasi::kDosyadaUyarisi, GrLogo);
+    LSifreUyarisi->setObjectName(QStringLiteral("LSifreUyarisi"));
+    LSifreUyarisi->setWordWrap(true);
+    LSifreUyarisi->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-size: 8pt; }"));
+    LSifreUyarisi->setVisible(!ParolaKasasi::KasaVar());
+    l->addWidget(LSifreUyarisi, 5, 0, 1, 3);
 
     // Both link groups take the same spot; at most one is visible.
     auto* baglanti = new QWidget(this);

@@ -8,6 +8,7 @@ class QCheckBox;
 class QGroupBox;
 class QSpinBox;
 class QTimeEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadyoGrubu;
@@ -72,6 +73,7 @@ private:
     QLineEdit* ELogokullanici;
     QLineEdit* ELogosifre;
     QLineEdit* ELogosirket;
+    QLabel* LSifreUyarisi;  // no secret store: the password stays in the file
     QPushButton* BLogokontrol;
     QCheckBox* EDogumGunu;
     QTimeEdit* EDogumGunuSaati;

@@ -15,6 +15,7 @@
 #include "logo.h"
 #include "mesaj.h"
 #include "radyogrubu.h"
+#include "sahtekasa.h"
 #include "sema.h"
 #include "tdssunucu.h"
 #include "tfparametreler.h"
@@ -84,6 +85,7 @@ private slots:
     void kaydetme_data();
     void kaydetme();
     void cikisKaydetmez();
+    void sifreParolaKasasinda();
     void sigmayanMetinPencereyiKapatmaz();
     void zafoKontrol_data();
     void zafoKontrol();
@@ -416,6 +418,47 @@ void TstParametreler::dosyaSecimi() {
     dugme->click();  // cancelled
     QCOMPARE(DosyaSecimi::Test::SoruSayisi(), 2);
     QCOMPARE(zafoAlani(&d)->text(), secilen);
+}
+
+// With a secret store the ERP password goes there and the column stays
+// empty; a save while the store does not answer goes to the column, and that
+// newer password is the one read back once the store answers again.
+void TstParametreler::sifreParolaKasasinda() {
+    HesapOrtami o;
+    o.params(kOnceki);
+    o.params({{QStringLiteral("Ticprogram"), 2}});
+    SahteKasaKur kur;
+    {
+        TFParametreler d;
+        d.show();
+        // The plain password of an older file is still read and shown.
+        QCOMPARE(e(&d, "ELogosifre")->text(), QStringLiteral("eski"));
+        QVERIFY(!bul<QLabel>(&d, "LSifreUyarisi")->isVisible());
+        e(&d, "ELogosifre")->setText(QStringLiteral("şifre;1"));
+        bul<QPushButton>(&d, "BKaydet")->click();
+    }
+    QCOMPARE(o.param(QStringLiteral("Ticpass")).toString(), QString());
+    QCOMPARE(kur.kasa->icerik.value(ParolaKasasi::kTicari), QStringLiteral("şifre;1"));
+    QCOMPARE(Parametreler::TicariParola(QString()), QStringLiteral("şifre;1"));
+    {
+        TFParametreler d;
+        d.show();
+        QCOMPARE(e(&d, "ELogosifre")->text(), QStringLiteral("şifre;1"));
+        kur.kasa->acik = false;
+        e(&d, "ELogosifre")->setText(QStringLiteral("yeni"));
+        bul<QPushButton>(&d, "BKaydet")->click();
+    }
+    QCOMPARE(o.param(QStringLiteral("Ticpass")).toString(), QStringLiteral("yeni"));
+    kur.kasa->acik = true;
+    TFParametreler d;
+    d.show();
+    QCOMPARE(e(&d, "ELogosifre")->text(), QStringLiteral("yeni"));
+    QVERIFY(MesajTest::Gosterilenler().isEmpty());
+    // Without a store the window says where the password goes.
+    kur.kasa->acik = false;
+    TFParametreler uyarili;
+    uyarili.show();
+    QVERIFY(bul<QLabel>(&uyarili, "LSifreUyarisi")->isVisible());
 }
 
 // A server that takes the connection and never answers: the test waits in

@@ -19,6 +19,7 @@
 #include "aktarimmenusu.h"
 #include "alarmkurali.h"
 #include "dbhatasi.h"
+#include "esitleyici.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
 #include "modulpencere.h"
@@ -75,6 +76,7 @@ TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
     setCentralWidget(mdi_);
 
     aracCubugunuKur();
+    esitlemeyiKur();
     menuleriKur();
 
     // The logo and the web address sit at the bottom right of the frame.
@@ -213,6 +215,12 @@ void TFMainform::menuleriKur() {
           [this] { AktarimMenusu::DisaAktar(this, dm_.VeritabaniYolu()); });
     eylem(Msislemler, "MsIceAktar", QStringLiteral("İçe Aktar ..."),
           [this] { AktarimMenusu::IceAktar(this, dm_.VeritabaniYolu()); });
+    eylem(Msislemler, "MsKasaDisaAktar", QStringLiteral("Kasayı Dışa Aktar (CSV) ..."),
+          [this] { AktarimMenusu::KasaDisaAktar(this, dm_.VeritabaniYolu()); });
+    eylem(Msislemler, "MsSimdiEsitle", QStringLiteral("Şimdi Eşitle"), [this] {
+        if (!esitleyici_->Baslat())
+            statusBar()->showMessage(QStringLiteral("Eşitleme sürüyor ..."));
+    });
     QMenu* MsTanimlar = altMenu("MsTanimlar", QStringLiteral("Tanımlar"));
     eylem(MsTanimlar, "MsYedekTanimlari", QStringLiteral("Yedekleme Tanımları"),
           [this] { diyalogAc(QStringLiteral("TFTanimyedek")); });
@@ -220,6 +228,8 @@ void TFMainform::menuleriKur() {
     QMenu* Parametreler1 = altMenu("Parametreler1", QStringLiteral("Parametreler"));
     eylem(Parametreler1, "MsCalisParametre", QStringLiteral("Çalışma Parametreleri"),
           [this] { diyalogAc(QStringLiteral("TFParametreler")); });
+    eylem(Parametreler1, "MsEsitleme", QStringLiteral("Eşitleme"),
+          [this] { diyalogAc(QStringLiteral("TFEsitleme")); });
     eylem(Parametreler1, "Mstemalar", QStringLiteral("Temalar"),
           [this] { diyalogAc(QStringLiteral("TFTemalar")); });
     auto ustEylem = [this, MainMenu1](const char* ad, const QString& baslik, auto isle) {
@@ -246,6 +256,23 @@ void TFMainform::menuleriKur() {
           [] { Web::AnaSayfaAc(); });
     TrayMenu->addSeparator();
     eylem(TrayMenu, "TMsCikis", QStringLiteral("Çıkış"), [this] { TMsCikisClick(); });
+}
+
+void TFMainform::esitlemeyiKur() {
+    esitleyici_ = new Esitleyici(dm_.VeritabaniYolu(), this);
+    esitleyici_->setObjectName(QStringLiteral("Esitleyici"));
+    connect(esitleyici_, &Esitleyici::basladi, this,
+            [this] { statusBar()->showMessage(QStringLiteral("Eşitleniyor ...")); });
+    connect(esitleyici_, &Esitleyici::ilerledi, this, [this](qint64 yapilan, qint64 toplam) {
+        statusBar()->showMessage(
+            QStringLiteral("Eşitleniyor ... %1 / %2").arg(yapilan).arg(toplam));
+    });
+    connect(esitleyici_, &Esitleyici::bitti, this, [this](const AktarimSonucu& s) {
+        statusBar()->showMessage(QStringLiteral("Eşitleme: %1").arg(s.Ozet()));
+    });
+    // An open dialog may be an entry window half way through a save: the
+    // timed sync waits for the next minute then.
+    esitleyici_->ZamanlamayiAc([] { return QApplication::activeModalWidget() != nullptr; });
 }
 
 void TFMainform::FormCreate() {
