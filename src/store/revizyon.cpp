@@ -14,10 +14,29 @@ namespace {
 // Revision steps. Each runs inside the transaction Uygula() opens and raises
 // DbHatasi through Baglanti::Calistir when a statement fails.
 
+// Backups that really run: each row of Yedekler learns its archive, size, file
+// count and whether the day's automatic backup made it; Yedekayar holds the
+// automatic-backup settings and the day and outcome of its last attempt.
+void yedeklerIcin(Baglanti& db) {
+    db.Calistir(QStringLiteral("Alter Table Yedekler Add Column Dosya TEXT"));
+    db.Calistir(QStringLiteral("Alter Table Yedekler Add Column Boyut INTEGER"));
+    db.Calistir(QStringLiteral("Alter Table Yedekler Add Column Dosyasayisi INTEGER"));
+    db.Calistir(
+        QStringLiteral("Alter Table Yedekler Add Column Otomatik INTEGER NOT NULL DEFAULT 0"));
+    db.Calistir(
+        QStringLiteral("Create Table Yedekayar (Otomatik INTEGER NOT NULL DEFAULT 1, "
+                       "Saat INTEGER NOT NULL DEFAULT 12 CHECK (Saat BETWEEN 0 AND 23), "
+                       "Saklanan INTEGER NOT NULL DEFAULT 14 CHECK (Saklanan >= 1), "
+                       "Klasor TEXT, Sondeneme DATETIME, Sonhata TEXT)"));
+    db.Calistir(QStringLiteral("Insert Into Yedekayar Default Values"));
+}
+
 }  // namespace
 
 const std::vector<Adim>& Adimlar() {
-    static const std::vector<Adim> adimlar = {};
+    static const std::vector<Adim> adimlar = {
+        {6, "yedek bilgileri ve otomatik yedekleme ayarları", yedeklerIcin},
+    };
     return adimlar;
 }
 
