@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 class QListWidget;
 class QPushButton;
 class Sorgu;
@@ -32,6 +34,7 @@ protected:
 
 private:
     void FormShow();
+    QWidget* otomatikSayfasi();
 
     QLineEdit* EMusterikodu;
     QLineEdit* EZafodizin;
@@ -40,6 +43,10 @@ private:
     QPushButton* BSil;
     QPushButton* BKaydet;
     QPushButton* BCikis;
+    QCheckBox* COtomatik;
+    QSpinBox* ESaat;
+    QSpinBox* ESaklanan;
+    QLineEdit* EYedekklasoru;
     std::unique_ptr<Sorgu> Q_Temp;
     std::unique_ptr<Sorgu> Q_Temp2;
     bool gosterildi_ = false;

@@ -212,14 +212,14 @@ void TstYedekleme::yazilirkenTutarliKopya() {
                 ++ciftler;
             else
                 sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         sqlite3_close(db);
     });
     while (ciftler < 5) QThread::msleep(1);
-    Yedekleme::Sonuc sonuc;
-    for (int i = 0; i < 3 && sonuc.hata.isEmpty(); ++i) {
-        sonuc = Yedekleme::Yedekle(istek(k.v.yol, {buyuk}, hedef.path()));
-    }
+    const auto sonuc = Yedekleme::Yedekle(istek(k.v.yol, {buyuk}, hedef.path()));
+    const int yedekBittiginde = ciftler;
+    while (ciftler < yedekBittiginde + 5) QThread::msleep(1);
     dur = true;
     yazar.join();
     QVERIFY2(sonuc.tamam, qPrintable(sonuc.hata));

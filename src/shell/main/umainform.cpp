@@ -48,6 +48,11 @@ std::function<void()>& TFMainform::AlarmKontrolu() {
     return f;
 }
 
+std::function<void()>& TFMainform::BostaIsler() {
+    static std::function<void()> f;
+    return f;
+}
+
 TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
     : QMainWindow(parent),
       dm_(dm),
@@ -158,8 +163,7 @@ void TFMainform::aracCubugunuKur() {
         b->setFont(f);
         const QString modul = QLatin1String(d.modul);
         connect(b, &QToolButton::clicked, this, [this, modul] { ModulAc(modul); });
-        QAction* eylem = sCoolBar1->addWidget(b);
-        if (qstrcmp(d.ad, "SbYedek") == 0) eylem->setVisible(false);
+        sCoolBar1->addWidget(b);
     }
     // The exit button stays at the right end of the toolbar.
     auto* bosluk = new QWidget(sCoolBar1);
@@ -197,11 +201,9 @@ void TFMainform::menuleriKur() {
     QMenu* Msislemler = altMenu("Msislemler", QStringLiteral("İşlemler"));
     eylem(Msislemler, "Msyedekle", QStringLiteral("Yedekleme"),
           [this] { ModulAc(QStringLiteral("FYEDEKLE")); });
-    Msislemler->menuAction()->setVisible(false);
     QMenu* MsTanimlar = altMenu("MsTanimlar", QStringLiteral("Tanımlar"));
     eylem(MsTanimlar, "MsYedekTanimlari", QStringLiteral("Yedekleme Tanımları"),
           [this] { diyalogAc(QStringLiteral("TFTanimyedek")); });
-    MsTanimlar->menuAction()->setVisible(false);
     QMenu* Parametreler1 = altMenu("Parametreler1", QStringLiteral("Parametreler"));
     eylem(Parametreler1, "MsCalisParametre", QStringLiteral("Çalışma Parametreleri"),
           [this] { diyalogAc(QStringLiteral("TFParametreler")); });
@@ -335,6 +337,10 @@ void TFMainform::ZamanlayiciIsle() {
     MyTime->stop();
     Sessizce([&] {
         if (AlarmKontrolu()) AlarmKontrolu()();
+    });
+    // Idle in the tray: the day's automatic backup, when it is due.
+    Sessizce([&] {
+        if (BostaIsler()) BostaIsler()();
     });
     Sessizce([&] { dm_.DB_Zafo.Close(); });
     MyTime->start();

@@ -51,6 +51,8 @@ public:
     static QHash<QString, DiyalogFabrikasi>& Diyaloglar();
     // The minute tick's alarm check.
     static std::function<void()>& AlarmKontrolu();
+    // Work for the tick while the program is idle in the tray (after the alarm check).
+    static std::function<void()>& BostaIsler();
 
     bool alertAcik() const { return alertAcik_; }
     bool zamanlayiciAcik() const;
