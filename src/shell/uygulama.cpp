@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <cstdio>
 #include <exception>
 
 #include "dbhatasi.h"
@@ -14,6 +15,10 @@
 void HataPenceresi(const QString& metin) {
     if (MesajTest::Etkin()) {
         MesajTest::Gosterilenler().append({metin, -1, 0});
+        return;
+    }
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s\n", metin.toLocal8Bit().constData());
         return;
     }
     QMessageBox kutu(QMessageBox::Critical, QApplication::applicationDisplayName(), metin,

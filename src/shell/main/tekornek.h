@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QLocalSocket>
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QLocalServer;
 
@@ -21,8 +24,15 @@ public:
     // The name of this user's copy.
     static QString VarsayilanAd();
 
+    // Hands a command line's work to the running copy: sends "komut\targuman"
+    // and waits for its one-line answer. Nothing when no copy runs.
+    static std::optional<QByteArray> Sor(const QString& ad, const QString& komut,
+                                         const QString& arguman, int beklemeMs);
+
 signals:
     void gosterIstendi();
+    // A later start asks for work; the answer goes back on `yanit` as one line.
+    void komutGeldi(const QString& komut, const QString& arguman, QLocalSocket* yanit);
 
 private:
     QString ad_;
