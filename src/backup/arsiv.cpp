@@ -31,6 +31,8 @@ bool ArsivYazici::Ac(const QString& yol) {
     if (archive_write_add_filter_gzip(a_) != ARCHIVE_OK ||
         archive_write_set_format_pax_restricted(a_) != ARCHIVE_OK)
         return basarisiz(QStringLiteral("arşiv biçimi"));
+    // A backup runs every day on the whole file: speed counts more than the last few per cent.
+    archive_write_set_filter_option(a_, "gzip", "compression-level", "3");
     if (archive_write_open_filename(a_, yol.toLocal8Bit().constData()) != ARCHIVE_OK)
         return basarisiz(yol);
     return true;
