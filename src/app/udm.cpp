@@ -1,6 +1,5 @@
 #include "udm.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
@@ -27,9 +26,7 @@ namespace {
 // moment, so a progress window comes up when it does.
 JetAktarim::Sonuc eskiDosyayiAktar(const QString& yol) {
     std::unique_ptr<QProgressDialog> ilerleme;
-    const bool pencereli = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
     return JetAktarim::GerekirseAktar(yol, [&](qint64 yapilan, qint64 toplam) {
-        if (!pencereli) return;  // a run from the command line shows no windows
         if (!ilerleme) {
             ilerleme = std::make_unique<QProgressDialog>(
                 QStringLiteral("Eski Kovimaro.Vdb dosyanız aktarılıyor ..."), QString(), 0, 1000);

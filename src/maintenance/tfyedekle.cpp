@@ -98,8 +98,8 @@ void TFYedekle::showEvent(QShowEvent* olay) {
 
 void TFYedekle::YedekleriGoster() {
     try {
-        const YedekKayit::Ayarlar ayar = YedekIsleri::Ayarlar(*Dm);
-        const QString klasor = YedekIsleri::Klasor(*Dm, ayar);
+        const YedekKayit::Ayarlar ayar = YedekIsleri::Ayarlar(Dm->DB_Zafo);
+        const QString klasor = YedekIsleri::Klasor(Dm->DB_Zafo, ayar);
         LKlasor->setText(QStringLiteral("Yedek klasörü: %1").arg(QDir::toNativeSeparators(klasor)));
         LUyari->setText(Yedekleme::AyniDiskte(klasor, Dm->VeritabaniYolu())
                             ? QStringLiteral("Dikkat: yedek klasörü veritabanıyla aynı diskte; "
@@ -152,8 +152,8 @@ void TFYedekle::BYedekleClick() {
     QPointer<TFYedekle> pencere(this);
     ArkaIs* is = nullptr;
     try {
-        is =
-            YedekIsleri::ArkadaYedekle(*Dm, false, QString(), [pencere](const Yedekleme::Sonuc& s) {
+        is = YedekIsleri::ArkadaYedekle(
+            Dm->DB_Zafo, false, QString(), [pencere](const Yedekleme::Sonuc& s) {
                 if (!pencere) return;
                 pencere->isBitti();
                 pencere->YedekleriGoster();
@@ -188,7 +188,8 @@ void TFYedekle::BGeriYukleClick() {
     QString arsiv = secilenArsiv();
     if (arsiv.isEmpty()) {
         QString klasor;
-        Sessizce([&] { klasor = YedekIsleri::Klasor(*Dm, YedekIsleri::Ayarlar(*Dm)); });
+        Sessizce(
+            [&] { klasor = YedekIsleri::Klasor(Dm->DB_Zafo, YedekIsleri::Ayarlar(Dm->DB_Zafo)); });
         arsiv = DosyaSecimi::AcilacakDosya(this, QStringLiteral("Geri Yüklenecek Yedeği Seçin"),
                                            klasor);
         if (arsiv.isEmpty()) return;

@@ -6,9 +6,9 @@
 #include <QVariantMap>
 
 #include "arkais.h"
+#include "baglanti.h"
 #include "dbhatasi.h"
 #include "sorgu.h"
-#include "udm.h"
 #include "yedektanim.h"
 #include "zaman.h"
 
@@ -32,48 +32,48 @@ Arka& arka() {
 // A step on the program's file from the tray: the connection is opened for it
 // and closed again when it was closed before, as the tray keeps it.
 template <typename F>
-auto baglantiyla(TDm& dm, F&& adim) {
-    const bool acikti = dm.DB_Zafo.Connected();
-    if (!acikti) dm.DB_Zafo.Open();
+auto baglantiyla(Baglanti& db, F&& adim) {
+    const bool acikti = db.Connected();
+    if (!acikti) db.Open();
     struct Kapat {
-        TDm& dm;
+        Baglanti& db;
         bool acikti;
         ~Kapat() {
-            if (!acikti) dm.DB_Zafo.Close();
+            if (!acikti) db.Close();
         }
-    } kapat{dm, acikti};
+    } kapat{db, acikti};
     return adim();
 }
 
 }  // namespace
 
-YedekKayit::Ayarlar Ayarlar(TDm& dm) {
-    return baglantiyla(dm, [&] {
-        Sorgu q(dm.DB_Zafo);
+YedekKayit::Ayarlar Ayarlar(Baglanti& db) {
+    return baglantiyla(db, [&] {
+        Sorgu q(db);
         return YedekKayit::Oku(q);
     });
 }
 
-QString Klasor(TDm& dm, const YedekKayit::Ayarlar& ayarlar) {
-    return YedekKayit::Klasor(ayarlar, dm.VeritabaniYolu());
+QString Klasor(Baglanti& db, const YedekKayit::Ayarlar& ayarlar) {
+    return YedekKayit::Klasor(ayarlar, db.databaseName());
 }
 
-Yedekleme::Istek Istek(TDm& dm, bool otomatik, const QString& klasor) {
-    return baglantiyla(dm, [&] {
-        Sorgu q(dm.DB_Zafo);
+Yedekleme::Istek Istek(Baglanti& db, bool otomatik, const QString& klasor) {
+    return baglantiyla(db, [&] {
+        Sorgu q(db);
         Yedekleme::Istek istek;
-        istek.veritabani = dm.VeritabaniYolu();
+        istek.veritabani = db.databaseName();
         istek.dosyalar = YedekTanim::DosyalariOku(q);
-        istek.klasor = klasor.isEmpty() ? Klasor(dm, YedekKayit::Oku(q)) : klasor;
+        istek.klasor = klasor.isEmpty() ? Klasor(db, YedekKayit::Oku(q)) : klasor;
         istek.an = Zaman::Simdi();
         istek.otomatik = otomatik;
         return istek;
     });
 }
 
-void SonucuKaydet(TDm& dm, const Yedekleme::Istek& istek, const Yedekleme::Sonuc& sonuc) {
-    baglantiyla(dm, [&] {
-        Sorgu q(dm.DB_Zafo);
+void SonucuKaydet(Baglanti& db, const Yedekleme::Istek& istek, const Yedekleme::Sonuc& sonuc) {
+    baglantiyla(db, [&] {
+        Sorgu q(db);
         if (sonuc.tamam) YedekKayit::YedekEkle(q, istek.an, sonuc, istek.otomatik);
         if (istek.otomatik) {
             YedekKayit::DenemeKaydet(q, istek.an.date(), sonuc.tamam ? QString() : sonuc.hata);
@@ -99,18 +99,18 @@ bool Calisiyor() {
     return arka().is && arka().is->calisiyor();
 }
 
-ArkaIs* ArkadaYedekle(TDm& dm, bool otomatik, const QString& klasor, Bitince bitti) {
+ArkaIs* ArkadaYedekle(Baglanti& db, bool otomatik, const QString& klasor, Bitince bitti) {
     if (Calisiyor()) return nullptr;
     Arka& a = arka();
-    a.istek = Istek(dm, otomatik, klasor);
+    a.istek = Istek(db, otomatik, klasor);
     a.sonuc = {};
     delete a.is;
     a.is = new ArkaIs([&a](const ArkaIs::Bildir& ilerleme, const std::atomic_bool& iptal) {
         a.sonuc = Yedekleme::Yedekle(a.istek, ilerleme, &iptal);
     });
-    QObject::connect(a.is, &ArkaIs::bitti, a.is, [&dm, &a, bitti = std::move(bitti)] {
+    QObject::connect(a.is, &ArkaIs::bitti, a.is, [&db, &a, bitti = std::move(bitti)] {
         try {
-            SonucuKaydet(dm, a.istek, a.sonuc);
+            SonucuKaydet(db, a.istek, a.sonuc);
         } catch (const DbHatasi& hata) {
             // The archive is written; only its row is missing, and the list finds it in the folder.
             if (a.sonuc.tamam) a.sonuc.eksikler << QStringLiteral("kayıt: %1").arg(hata.mesaj());
@@ -121,23 +121,23 @@ ArkaIs* ArkadaYedekle(TDm& dm, bool otomatik, const QString& klasor, Bitince bit
     return a.is;
 }
 
-void OtomatikKontrol(TDm& dm) {
+void OtomatikKontrol(Baglanti& db) {
     if (Calisiyor()) return;
     YedekKayit::Ayarlar ayar;
     try {
-        ayar = Ayarlar(dm);
+        ayar = Ayarlar(db);
     } catch (const DbHatasi&) {
         return;  // a file without the settings table: nothing to do
     }
     if (!YedekKurali::OtomatikZamaniMi(YedekKayit::OtomatikAyari(ayar), Zaman::Simdi())) return;
     try {
         // The attempt is written first, so a crash during it is not retried every minute.
-        baglantiyla(dm, [&] {
-            Sorgu q(dm.DB_Zafo);
+        baglantiyla(db, [&] {
+            Sorgu q(db);
             YedekKayit::DenemeKaydet(q, Zaman::Bugun(), QString());
             return 0;
         });
-        ArkadaYedekle(dm, true, QString(), [](const Yedekleme::Sonuc& sonuc) {
+        ArkadaYedekle(db, true, QString(), [](const Yedekleme::Sonuc& sonuc) {
             if (!sonuc.tamam) HataBildir(sonuc.hata);
         });
     } catch (const DbHatasi& hata) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <cstdio>
 
 #include "tfzafomesaj.h"
 
@@ -49,11 +48,6 @@ int MesajGoster(const QString& metin, int tur, bool gorunur1, bool gorunur2, boo
     int cevap = 0;
     const int olagan = tur == 3 && varsayilan >= 1 && varsayilan <= 3 ? varsayilan : 1;
     if (MesajTest::cevapla(metin, tur, numara, olagan, &cevap)) return cevap;
-    // A run from the command line has no windows: the message goes to the terminal.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s\n", metin.toLocal8Bit().constData());
-        return olagan;
-    }
     QPointer<TFZafoMesaj> pencere = new TFZafoMesaj(QApplication::activeWindow());
     pencere->hazirla(metin, tur, gorunur1, gorunur2, gorunur3, baslik1, baslik2, baslik3, numara,
                      varsayilan);

@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
-#include <cstdio>
 #include <exception>
 
 #include "dbhatasi.h"
@@ -15,10 +14,6 @@
 void HataPenceresi(const QString& metin) {
     if (MesajTest::Etkin()) {
         MesajTest::Gosterilenler().append({metin, -1, 0});
-        return;
-    }
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s\n", metin.toLocal8Bit().constData());
         return;
     }
     QMessageBox kutu(QMessageBox::Critical, QApplication::applicationDisplayName(), metin,

@@ -469,6 +469,17 @@ void TstYedekleme::veritabaniDegisir() {
     QCOMPARE(dosyaIcerigi(hedef), QByteArray("yeni"));
 }
 
+namespace {
+int ayarSatirlari(TestVeritabani& v) {
+    v.q.Close();
+    v.q.setSql(QStringLiteral("Select Count(*) As n From Yedekayar"));
+    v.q.Open();
+    const int n = static_cast<int>(v.q.fieldInt(QStringLiteral("n")));
+    v.q.Close();
+    return n;
+}
+}  // namespace
+
 void TstYedekleme::revizyonAyarlari() {
     TestVeritabani v;
     QVERIFY_DB(Veritabani::VersiyonKontrol(v.db, v.q));
@@ -492,9 +503,12 @@ void TstYedekleme::revizyonAyarlari() {
     QCOMPARE(b.klasor, a.klasor);
     QCOMPARE(b.sonDeneme, QDate(2026, 5, 1));
     QCOMPARE(b.sonHata, QStringLiteral("disk dolu"));
-    // Running the revisions again changes nothing.
+    // Running the revisions again over a file that has them changes nothing.
+    QVERIFY_DB(v.db.Calistir(QStringLiteral("PRAGMA user_version = 0")));
     QVERIFY_DB(Revizyon::Uygula(v.db));
+    QCOMPARE(Revizyon::Okunan(v.db), Revizyon::EnSon());
     QCOMPARE(YedekKayit::Oku(v.q).saat, 23);
+    QCOMPARE(ayarSatirlari(v), 1);
 }
 
 void TstYedekleme::listeKlasordekileriDeGosterir() {

@@ -171,7 +171,8 @@ void TstAnaPencere::tepsiTiklamaKurali() {
     QVERIFY(!pencere.isVisible());
     pencere.JvTrayClick(QSystemTrayIcon::Trigger);
     QVERIFY(pencere.isVisible());
-    QVERIFY(!pencere.zamanlayiciAcik());
+    // The alarms are checked while the window is shown too.
+    QVERIFY(pencere.zamanlayiciAcik());
 }
 
 void TstAnaPencere::modulTekPencere() {
@@ -266,9 +267,10 @@ void TstAnaPencere::zamanlayiciAlarmKontroluYapar() {
     TDm& dm = yeni.dm;
     TFMainform pencere(dm, true);
     int sayac = 0;
-    TFMainform::AlarmKontrolu() = [&] {
+    TFMainform::AlarmKontrolu() = [&]() -> AlarmSonucu {
         ++sayac;
-        QVERIFY(!pencere.zamanlayiciAcik());  // off during its own tick
+        // Already set for the next minute: a long check does not stop the clock.
+        [&] { QVERIFY(pencere.zamanlayiciAcik()); }();
         dm.DB_Zafo.Open();
         throw std::runtime_error("ignored");
     };

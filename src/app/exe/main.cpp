@@ -1,6 +1,7 @@
 // Kovimaro: a personal organiser that waits in the notification area.
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 
 #include "komutsatiri.h"
@@ -11,8 +12,10 @@
 #include "uygulama.h"
 
 int main(int argc, char** argv) {
-    // An option (kovimaro --yedekle ...) does its work without a window and ends.
-    if (const auto kod = KomutSatiri::Calistir(argc, argv)) return *kod;
+    QStringList argumanlar;
+    for (int i = 1; i < argc; ++i) argumanlar.append(QString::fromLocal8Bit(argv[i]));
+    const KomutSatiri::Istek istek = KomutSatiri::Ayristir(argumanlar);
+    if (istek.tur != KomutSatiri::Istek::Yok) return KomutSatiri::Calistir(argc, argv, istek);
     if (!KomutSatiri::GrafikOturumVar()) {
         std::fputs(KomutSatiri::GrafikOturumYokMetni(), stderr);
         return 1;
@@ -32,12 +35,10 @@ int main(int argc, char** argv) {
     TFMainform anaPencere(dm);
     FMainform = &anaPencere;
     tekOrnek.Dinle();
+    tekOrnek.IsleyiciKur([&](const QByteArray& is, auto yanitla) {
+        KomutSatiri::DevralinanIs(dm.VeritabaniYolu(), is, std::move(yanitla), &anaPencere);
+    });
     QObject::connect(&tekOrnek, &TekOrnek::gosterIstendi, &anaPencere, &TFMainform::ProgramiGoster);
-    QObject::connect(&tekOrnek, &TekOrnek::komutGeldi, &anaPencere,
-                     [&dm](const QString& komut, const QString& arguman, QLocalSocket* yanit) {
-                         if (komut == QLatin1String("yedekle"))
-                             KomutSatiri::YedekleIstendi(dm, arguman, yanit);
-                     });
 
     const int sonuc = Uygulama::exec();
     Dm = nullptr;

@@ -30,13 +30,13 @@ void diyalog(const char* ad) {
 
 void ModulleriKaydet() {
     TFMainform::Moduller().insert(QStringLiteral("FAJANDA"), [] { return new TFAjanda; });
-    TFMainform::AlarmKontrolu() = [] { AlarmKontrol(); };
+    TFMainform::AlarmKontrolu() = [] { return AlarmKontrol(); };
     TFMainform::Moduller().insert(QStringLiteral("FADRESLER"), [] { return new TFAdresler; });
     TFMainform::Moduller().insert(QStringLiteral("FNOTLAR"), [] { return new TFNotlar; });
     TFMainform::Moduller().insert(QStringLiteral("FKASAHAR"), [] { return new TFKasahar; });
     TFMainform::Moduller().insert(QStringLiteral("FYEDEKLE"), [] { return new TFYedekle; });
     TFMainform::BostaIsler() = [] {
-        if (Dm) YedekIsleri::OtomatikKontrol(*Dm);
+        if (Dm) YedekIsleri::OtomatikKontrol(Dm->DB_Zafo);
     };
     diyalog<TFTemalar>("TFTemalar");
     diyalog<TFTanimyedek>("TFTanimyedek");

@@ -2,8 +2,10 @@
 
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 
 TekOrnek::TekOrnek(QString ad, QObject* parent) : QObject(parent), ad_(std::move(ad)) {}
 
@@ -32,29 +34,51 @@ bool TekOrnek::Dinle() {
     connect(sunucu_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = sunucu_->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            connect(s, &QLocalSocket::readyRead, this, [this, s] {
-                while (s->canReadLine()) {
-                    const QString satir = QString::fromUtf8(s->readLine()).trimmed();
-                    const QString komut = satir.section(QLatin1Char('\t'), 0, 0);
-                    if (komut == QLatin1String("goster"))
-                        emit gosterIstendi();
-                    else
-                        emit komutGeldi(komut, satir.section(QLatin1Char('\t'), 1), s);
-                }
-            });
+            connect(s, &QLocalSocket::readyRead, this, [this, s] { mesajOku(s); });
+            if (s->canReadLine()) mesajOku(s);
         }
     });
     return true;
 }
 
-std::optional<QByteArray> TekOrnek::Sor(const QString& ad, const QString& komut,
-                                        const QString& arguman, int beklemeMs) {
+// Messages are one line: "goster", or "is " and a job of the command line.
+void TekOrnek::mesajOku(QLocalSocket* soket) {
+    while (soket->canReadLine()) {
+        const QByteArray satir = soket->readLine().trimmed();
+        if (satir == "goster") {
+            emit gosterIstendi();
+        } else if (satir.startsWith("is ")) {
+            QPointer<QLocalSocket> s(soket);
+            auto yanitla = [s](const QByteArray& yanit) {
+                if (!s) return;
+                s->write(yanit.toBase64() + '\n');
+                s->flush();
+                s->disconnectFromServer();
+            };
+            if (isleyici_)
+                isleyici_(QByteArray::fromBase64(satir.mid(3)), yanitla);
+            else
+                yanitla(QByteArray());
+        }
+    }
+}
+
+std::optional<QByteArray> TekOrnek::IsGonder(const QString& ad, const QByteArray& is,
+                                             int beklemeMs) {
     QLocalSocket soket;
     soket.connectToServer(ad);
     if (!soket.waitForConnected(500)) return std::nullopt;
-    soket.write(QStringLiteral("%1\t%2\n").arg(komut, arguman).toUtf8());
+    soket.write("is " + is.toBase64() + '\n');
     soket.waitForBytesWritten(500);
-    QByteArray yanit;
-    while (!yanit.contains('\n') && soket.waitForReadyRead(beklemeMs)) yanit += soket.readAll();
-    return yanit.trimmed();
+    QByteArray gelen;
+    QDeadlineTimer son(beklemeMs);
+    while (!gelen.contains('\n') && !son.hasExpired()) {
+        if (!soket.waitForReadyRead(int(qMin<qint64>(son.remainingTime(), 1000))) &&
+            soket.state() != QLocalSocket::ConnectedState)
+            break;
+        gelen += soket.readAll();
+    }
+    gelen += soket.readAll();
+    if (!gelen.contains('\n')) return QByteArray();
+    return QByteArray::fromBase64(gelen.left(gelen.indexOf('\n')));
 }
