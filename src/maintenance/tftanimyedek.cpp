@@ -164,7 +164,7 @@ void TFTanimyedek::FormShow() {
         ESaklanan->setValue(a.saklanan);
         EYedekklasoru->setText(a.klasor);
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     }
 }
 
@@ -211,7 +211,7 @@ void TFTanimyedek::BKaydetClick() {
     try {
         YedekTanimlariKaydet();
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     done(1);

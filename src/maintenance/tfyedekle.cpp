@@ -122,7 +122,7 @@ void TFYedekle::YedekleriGoster() {
         Sorgu q(Dm->DB_Zafo);
         Q_Yedekler->setSatirlar(YedekKayit::Liste(q, klasor));
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     }
     // The newest backup is chosen, so a restore of it is one click away.
     if (Q_Yedekler->rowCount() > 0) DbYedekler->selectRow(0);

@@ -10,6 +10,7 @@
 #include "udm.h"
 #include "umainform.h"
 #include "uygulama.h"
+#include "veriyeri.h"
 
 int main(int argc, char** argv) {
     QStringList argumanlar;
@@ -27,7 +28,12 @@ int main(int argc, char** argv) {
     TekOrnek tekOrnek(TekOrnek::VarsayilanAd());
     if (tekOrnek.BaskasiCalisiyor()) return 0;
 
-    TDm dm(QCoreApplication::applicationDirPath());
+    // The data file lives in the user's data folder, or beside the program
+    // in portable use; the settings and skins follow it.
+    const QString programKlasoru = QCoreApplication::applicationDirPath();
+    const QString veriKlasoru = VeriYeri::Sec(programKlasoru);
+    VeriYeri::Kur(veriKlasoru, programKlasoru);
+    TDm dm(veriKlasoru);
     Dm = &dm;
     if (!dm.DataModuleCreate()) return 1;
 
@@ -40,7 +46,9 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&tekOrnek, &TekOrnek::gosterIstendi, &anaPencere, &TFMainform::ProgramiGoster);
 
-    const int sonuc = Uygulama::exec();
+    // A check that found the file damaged during start-up has told the user;
+    // the program ends without going on.
+    const int sonuc = dm.bozuk() ? 1 : Uygulama::exec();
     Dm = nullptr;
     return sonuc;
 }

@@ -25,6 +25,7 @@
 #include "uygulama.h"
 #include "uykuizleyici.h"
 #include "veritabani.h"
+#include "veriyeri.h"
 #include "web.h"
 #include "zafofonksiyon.h"
 #include "zafoputil.h"
@@ -252,18 +253,22 @@ void TFMainform::FormCreate() {
     try {
         ParametreleriOku(dm_.Q_Temp);
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     }
     alertAcik_ = false;
-    try {
-        OtomatikBaslat(QStringLiteral("Kovimaro"), QCoreApplication::applicationFilePath());
-    } catch (const std::exception&) {
-        Veritabani::HataKaydet(dm_.DB_Zafo, dm_.Q_Temp, 5, QStringLiteral("MainFormCreate"),
-                               QStringLiteral("Registry update yapılamadı."));
+    const QString program = OtomatikBaslatProgrami().isEmpty()
+                                ? QCoreApplication::applicationFilePath()
+                                : OtomatikBaslatProgrami();
+    if (!DerlemeKlasorunde(program)) {
+        try {
+            OtomatikBaslat(QStringLiteral("Kovimaro"), program);
+        } catch (const std::exception&) {
+            Veritabani::HataKaydet(dm_.DB_Zafo, dm_.Q_Temp, 5, QStringLiteral("MainFormCreate"),
+                                   QStringLiteral("Registry update yapılamadı."));
+        }
     }
     Sessizce([&] {
-        TemaYoneticisi::Ornek().setKlasor(QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/Temalar"));
+        TemaYoneticisi::Ornek().setKlasorler(VeriYeri::TemaKlasorleri());
         TepsiyeGonder();
     });
     Sessizce([&] { TemaVeKullaniciOku(); });
