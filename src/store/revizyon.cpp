@@ -80,6 +80,45 @@ void yollarGenisler(Baglanti& db) {
                    Sema::kYolUzunlugu);
 }
 
+// Whether a table has a column, so a step can run again over a file that has it.
+bool sutunVar(Baglanti& db, const char* tablo, const char* sutun) {
+    sqlite3_stmt* st = nullptr;
+    bool var = false;
+    if (sqlite3_prepare_v2(db.handle(), "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", -1,
+                           &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, tablo, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, sutun, -1, SQLITE_STATIC);
+        var = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    return var;
+}
+
+// Backups that really run: each row of Yedekler learns its archive, size, file
+// count and whether the day's automatic backup made it; Yedekayar holds the
+// automatic-backup settings and the day and outcome of its last attempt.
+void yedeklerIcin(Baglanti& db) {
+    const struct {
+        const char* ad;
+        const char* tanim;
+    } sutunlar[] = {{"Dosya", "TEXT"},
+                    {"Boyut", "INTEGER"},
+                    {"Dosyasayisi", "INTEGER"},
+                    {"Otomatik", "INTEGER NOT NULL DEFAULT 0"}};
+    for (const auto& s : sutunlar)
+        if (!sutunVar(db, "Yedekler", s.ad))
+            db.Calistir(QStringLiteral("Alter Table Yedekler Add Column %1 %2")
+                            .arg(QLatin1String(s.ad), QLatin1String(s.tanim)));
+    db.Calistir(
+        QStringLiteral("Create Table If Not Exists Yedekayar (Otomatik INTEGER NOT NULL DEFAULT 1, "
+                       "Saat INTEGER NOT NULL DEFAULT 12 CHECK (Saat BETWEEN 0 AND 23), "
+                       "Saklanan INTEGER NOT NULL DEFAULT 14 CHECK (Saklanan >= 1), "
+                       "Klasor TEXT, Sondeneme DATETIME, Sonhata TEXT)"));
+    db.Calistir(
+        QStringLiteral("Insert Into Yedekayar Select 1, 12, 14, Null, Null, Null "
+                       "Where Not Exists (Select 1 From Yedekayar)"));
+}
+
 // The alarm check's catch-up: the minute up to which alarms have been checked
 // (one row, "yyyy-MM-dd HH:mm" of the wall clock), and an index that bounds the
 // search for armed, due alarms to the rows armed for the days in question.
@@ -143,6 +182,7 @@ const std::vector<Adim>& Adimlar() {
     static const std::vector<Adim> adimlar = {
         {1, "Dosya yolları için geniş sütunlar", yollarGenisler},
         {2, "alarm takibi", alarmTakibi},
+        {6, "yedek bilgileri ve otomatik yedekleme ayarları", yedeklerIcin},
         {7, "dosya ve eşitleme tabloları", dosyaVeEsitlemeTablolari},
         {8, "Tekrarlanan randevular tablosu", tekrarTablosu},
         {9, "Ayarlar tablosu", ayarTablosu},
