@@ -1,10 +1,10 @@
 #pragma once
 
 #include "modulpencere.h"
+#include "sayfalimodel.h"
 #include "sorgu.h"
 
 class GunlukPlanGorunumu;
-class SorguModeli;
 class PlanYoneticisi;
 class QAction;
 class QButtonGroup;
@@ -44,8 +44,8 @@ public:
     QWidget* Stumadres;
     GunlukPlanGorunumu* GunlukPlan;
     PlanYoneticisi* PlanManager;
-    QTableView* DbKayitlar;
-    SorguModeli* Ds_Kayitlar;
+    SayfaliIzgara* DbKayitlar;
+    SayfaliModel* Ds_Kayitlar;
     TarihAlani* ETarih;
     QToolButton* sBitBtn1;
     QToolButton* BSonraki;
@@ -62,7 +62,9 @@ public:
     QAction* Mspmevkaydegis;
     QAction* Mspmekaysil;
     Sorgu Q_Ajanda;
-    Sorgu Q_Kayitlar;
+
+    // Ajid of the list's current row; empty when none.
+    QString listedekiAjid() const;
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -92,7 +94,6 @@ private:
     void listeyiYenile(const QString& ajid = QString());
     void listeyiOku(const QString& ajid);
     void SayfaDegisti();
-    void listeKonumunuGoster();
     void satiriGunlugeAktar(const QString& ajid);
 
     bool acildi_ = false;
