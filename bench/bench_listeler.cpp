@@ -122,7 +122,7 @@ const char* kHareketler =
 
 struct Satir {
     QString ad;
-    std::vector<double> ms;       // per size; NaN: not measured
+    std::vector<double> ms;            // per size; NaN: not measured
     std::vector<double> islemci = {};  // the same, this process's processor time
 };
 
