@@ -180,7 +180,7 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     // A missing date (the zero date) shows as an empty cell.
     const Qt::Alignment sol = Qt::AlignLeft | Qt::AlignVCenter;
     const auto tarih = [](const QVariant& deger) {
-        return Turkce::Tarih(Sorgu::tarihOku(deger).date());
+        return Turkce::Tarih(Sorgu::gunOku(deger));
     };
     const QList<SorguSutunu> sutunlar = {
         {QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
@@ -338,7 +338,7 @@ void TFAjanda::listeyiOku(const QString& ajid) {
         satir = ajid.isEmpty() ? Ds_Kayitlar->rowCount() - 1
                                : qMax(0, Ds_Kayitlar->BulAlan(QStringLiteral("Ajid"), ajid));
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     DbKayitlar->satiraGit(satir);

@@ -37,6 +37,13 @@ QString AcilacakDosya(QWidget* sahip, const QString& baslik, const QString& klas
     return QFileDialog::getOpenFileName(sahip, baslik, klasor, QStringLiteral("Tüm dosyalar (*)"));
 }
 
+QString KaydedilecekDosya(QWidget* sahip, const QString& baslik, const QString& klasor,
+                          const QString& suzgecler, QString* secilenSuzgec) {
+    QString cevap;
+    if (testCevabi(klasor, &cevap)) return cevap;
+    return QFileDialog::getSaveFileName(sahip, baslik, klasor, suzgecler, secilenSuzgec);
+}
+
 QString Klasor(QWidget* sahip, const QString& baslik, const QString& klasor) {
     QString cevap;
     if (testCevabi(klasor, &cevap)) return cevap;

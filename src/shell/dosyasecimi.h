@@ -9,6 +9,10 @@ namespace DosyaSecimi {
 
 // Asks for an existing file; an empty text when the user cancels.
 QString AcilacakDosya(QWidget* sahip, const QString& baslik, const QString& klasor);
+// Asks for a file to write, offering the filters ("Ajanda (*.ics)"); the
+// filter chosen comes back through secilenSuzgec. Empty when cancelled.
+QString KaydedilecekDosya(QWidget* sahip, const QString& baslik, const QString& klasor,
+                          const QString& suzgecler, QString* secilenSuzgec = nullptr);
 // Asks for an existing folder; an empty text when the user cancels.
 QString Klasor(QWidget* sahip, const QString& baslik, const QString& klasor);
 

@@ -113,7 +113,14 @@ QString Surum() {
 }
 
 void Kur(Baglanti& db) {
-    db.Calistir(QStringLiteral("Alter Table Adresler Add Column Siraanahtari BLOB"));
+    // Only what is missing: a file may hold part of this step already.
+    Sorgu q(db);
+    q.setSql(QStringLiteral(
+        "Select count(*) As n From pragma_table_info('Adresler') Where name = 'Siraanahtari'"));
+    q.Open();
+    if (q.fieldInt(QStringLiteral("n")) == 0)
+        db.Calistir(QStringLiteral("Alter Table Adresler Add Column Siraanahtari BLOB"));
+    q.Close();
     db.Calistir(QStringLiteral(
         "Create Index If Not Exists Adresler_Siraanahtari On Adresler (Siraanahtari, Sirano)"));
     // A row written by anyone but the list's key maker has no valid key.

@@ -187,8 +187,8 @@ void TstVeritabani::guncelleme() {
     q.setSql(QStringLiteral(
         "Select count(*) As n From sqlite_master Where type = 'index' And name Like 'Ajanda_%'"));
     QVERIFY_DB(q.Open());
-    // Ajid, Alarmgun and Bastar from the schema, and the list's order from a storage revision.
-    QCOMPARE(q.fieldInt(QStringLiteral("n")), 4);
+    // Ajid, Alarmgun and Bastar, the armed alarms' index and the list's order, of the revisions.
+    QCOMPARE(q.fieldInt(QStringLiteral("n")), 5);
 }
 
 void TstVeritabani::bosVersiyonTablosu() {
