@@ -76,7 +76,7 @@ Sonuc LogoCarileriAc(const Logo::Bilgiler& bilgi, const QString& firma) {
     return s;
 }
 
-Sonuc CarileriYukle(Sorgu& q) {
+std::optional<Baglanti> BaglantiOku(Sorgu& q) {
     q.baglanti().AcmayaCalis();
     q.Close();
     q.setSql(QStringLiteral("Select Params.* From Params"));
@@ -93,12 +93,17 @@ Sonuc CarileriYukle(Sorgu& q) {
         b.ticdonem = q.fieldText(QStringLiteral("Ticdonem"));
     });
     q.Close();
+    if (!okundu) return std::nullopt;
+    return b;
+}
 
+Sonuc Yukle(const std::optional<Baglanti>& baglanti) {
     Sonuc s;
-    if (!okundu) {
+    if (!baglanti) {
         s.uyari = QStringLiteral("Program sürümü güncel değil !..");
         return s;
     }
+    const Baglanti& b = *baglanti;
     switch (b.ticprogram) {
         case BaglantiYok:
             s.uyari = QStringLiteral(
@@ -111,6 +116,10 @@ Sonuc CarileriYukle(Sorgu& q) {
         default:
             return s;  // a kind this program does not know: nothing to list
     }
+}
+
+Sonuc CarileriYukle(Sorgu& q) {
+    return Yukle(BaglantiOku(q));
 }
 
 }  // namespace Cariler

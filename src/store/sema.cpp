@@ -90,9 +90,29 @@ const SemaTablo* Tablo(const QString& ad) {
     return nullptr;
 }
 
-QString SutunTanimi(const QString& ad, const QString& jetTipi) {
+namespace {
+
+const QRegularExpression& metinTipi() {
     static const QRegularExpression metin(QStringLiteral("^String\\s*\\((\\d+)\\)$"),
                                           QRegularExpression::CaseInsensitiveOption);
+    return metin;
+}
+
+}  // namespace
+
+int Uzunluk(const QString& tablo, const QString& sutun) {
+    const SemaTablo* t = Tablo(tablo);
+    if (!t) return 0;
+    for (const SemaSutun& s : t->sutunlar) {
+        if (sutun.compare(QLatin1String(s.ad), Qt::CaseInsensitive) != 0) continue;
+        const auto m = metinTipi().match(QLatin1String(s.tip).trimmed());
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+    return 0;
+}
+
+QString SutunTanimi(const QString& ad, const QString& jetTipi) {
+    const QRegularExpression& metin = metinTipi();
     const QString tip = jetTipi.trimmed();
     if (tip.compare(QLatin1String("Autoincrement"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("%1 INTEGER PRIMARY KEY AUTOINCREMENT").arg(ad);
