@@ -204,12 +204,15 @@ void TFParametreler::kur() {
     EDogumGunuOnce->setObjectName(QStringLiteral("EDogumGunuOnce"));
     EDogumGunuOnce->setRange(0, 30);
     EDogumGunuOnce->setSpecialValueText(QStringLiteral("Yalnız o gün"));
-    auto* d = new QHBoxLayout(dogum);
-    d->addWidget(EDogumGunu);
-    d->addWidget(etiket(QStringLiteral("Saat"), EDogumGunuSaati, dogum));
-    d->addWidget(EDogumGunuSaati);
-    d->addWidget(etiket(QStringLiteral("Gün önce"), EDogumGunuOnce, dogum));
-    d->addWidget(EDogumGunuOnce);
+    // The switch on a line of its own, its time and days under it: one line
+    // would not fit the window's width.
+    auto* d = new QGridLayout(dogum);
+    d->addWidget(EDogumGunu, 0, 0, 1, 5);
+    d->addWidget(etiket(QStringLiteral("Saat"), EDogumGunuSaati, dogum), 1, 0);
+    d->addWidget(EDogumGunuSaati, 1, 1);
+    d->addWidget(etiket(QStringLiteral("Gün önce"), EDogumGunuOnce, dogum), 1, 2);
+    d->addWidget(EDogumGunuOnce, 1, 3);
+    d->setColumnStretch(4, 1);
 
     BKaydet = dugme("BKaydet", QStringLiteral("Kaydet"), this, true);
     BCikis = dugme("BCikis", QStringLiteral("Çıkış"), this, true);

@@ -121,6 +121,8 @@ void TFYedekle::YedekleriGoster() {
         Dm->DB_Zafo.AcmayaCalis();
         Sorgu q(Dm->DB_Zafo);
         Q_Yedekler->setSatirlar(YedekKayit::Liste(q, klasor));
+        // Dates, names and sizes are read whole, never cut by their column.
+        DbYedekler->resizeColumnsToContents();
     } catch (const DbHatasi& hata) {
         HataPenceresi(hata);
     }
