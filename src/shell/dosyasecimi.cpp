@@ -37,6 +37,13 @@ QString AcilacakDosya(QWidget* sahip, const QString& baslik, const QString& klas
     return QFileDialog::getOpenFileName(sahip, baslik, klasor, QStringLiteral("Tüm dosyalar (*)"));
 }
 
+QString KaydedilecekDosya(QWidget* sahip, const QString& baslik, const QString& oneri,
+                          const QString& suzgec) {
+    QString cevap;
+    if (testCevabi(oneri, &cevap)) return cevap;
+    return QFileDialog::getSaveFileName(sahip, baslik, oneri, suzgec);
+}
+
 QString Klasor(QWidget* sahip, const QString& baslik, const QString& klasor) {
     QString cevap;
     if (testCevabi(klasor, &cevap)) return cevap;

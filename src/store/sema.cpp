@@ -90,6 +90,18 @@ const SemaTablo* Tablo(const QString& ad) {
     return nullptr;
 }
 
+int MetinSiniri(const QString& tablo, const QString& sutun) {
+    const SemaTablo* t = Tablo(tablo);
+    if (!t) return 0;
+    for (const SemaSutun& s : t->sutunlar) {
+        if (sutun.compare(QLatin1String(s.ad), Qt::CaseInsensitive) != 0) continue;
+        const QString tip = QString::fromLatin1(s.tip);
+        if (!tip.startsWith(QLatin1String("String("))) return 0;
+        return tip.mid(7, tip.size() - 8).toInt();
+    }
+    return 0;
+}
+
 QString SutunTanimi(const QString& ad, const QString& jetTipi) {
     static const QRegularExpression metin(QStringLiteral("^String\\s*\\((\\d+)\\)$"),
                                           QRegularExpression::CaseInsensitiveOption);

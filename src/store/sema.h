@@ -25,6 +25,9 @@ inline constexpr int kSurum = 53;
 const std::vector<SemaTablo>& Tablolar();
 const SemaTablo* Tablo(const QString& ad);  // without regard to case
 
+// The length n of a String(n) column; 0 for any other column or none.
+int MetinSiniri(const QString& tablo, const QString& sutun);
+
 // A Jet column definition in SQLite's words, keeping Jet's limits: a String(n)
 // refuses a longer text, an Integer stays within 32 bits, text compares
 // without regard to case, Autoincrement counts up in insertion order.
