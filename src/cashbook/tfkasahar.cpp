@@ -12,9 +12,11 @@
 
 #include "alanlar.h"
 #include "baglanti.h"
+#include "donemraporu.h"
 #include "kayitortak.h"
 #include "mesaj.h"
 #include "sorgumodeli.h"
+#include "tfdonemraporu.h"
 #include "tfkasaharnew.h"
 #include "turkce.h"
 #include "udm.h"
@@ -142,6 +144,15 @@ TFKasahar::TFKasahar(QWidget* parent)
     connect(DbGiren, &QAbstractItemView::doubleClicked, this, &TFKasahar::BDuzeltClick);
     connect(DbCikan, &QAbstractItemView::doubleClicked, this, &TFKasahar::BDuzeltClick);
 
+    BDonem = new QPushButton(QStringLiteral("Dönem Raporu"), this);
+    BDonem->setObjectName(QStringLiteral("BDonem"));
+    BDonem->setFocusPolicy(Qt::NoFocus);
+    connect(BDonem, &QPushButton::clicked, this, &TFKasahar::BDonemClick);
+    LDonemGiren = etiket("LDonemGiren", QString(), GrGiren, false);
+    LDonemCikan = etiket("LDonemCikan", QString(), GrCikan, false);
+    GrGiren->layout()->addWidget(LDonemGiren);
+    GrCikan->layout()->addWidget(LDonemCikan);
+
     setYerlesimBasliklari({DbGiren->horizontalHeader(), DbCikan->horizontalHeader()});
     setMinimumSize(560, 250);
     resize(772, 363);
@@ -181,6 +192,23 @@ void TFKasahar::KasaToplamlariniGoster() {
     EGirtop->setText(Turkce::Tutar(toplam_.gunGiren));
     ECiktop->setText(Turkce::Tutar(toplam_.gunCikan));
     EKasatoplam->setText(Turkce::Tutar(toplam_.kasa()));
+    donemGoster();
+}
+
+void TFKasahar::donemGoster() {
+    const QDate gun = Gun();
+    const QDate bas(gun.year(), gun.month(), 1);
+    const DonemToplami t = DonemToplamlari(Dm->Q_Temp, bas, gun);
+    const QString aralik = Turkce::Tarih(bas) + QStringLiteral(" - ") + Turkce::Tarih(gun);
+    LDonemGiren->setText(QStringLiteral("Dönem: ") + Turkce::Tutar(t.giren));
+    LDonemCikan->setText(QStringLiteral("Dönem: ") + Turkce::Tutar(t.cikan));
+    LDonemGiren->setToolTip(aralik);
+    LDonemCikan->setToolTip(aralik);
+}
+
+void TFKasahar::BDonemClick() {
+    TFDonemRaporu d(Gun(), this);
+    d.exec();
 }
 
 void TFKasahar::listeleriYenile() {
@@ -301,6 +329,7 @@ void TFKasahar::FormResize() {
     ETarih->setGeometry(90, 6, 130, satir + 4);
     SOnceki->setGeometry(224, 6, satir + 4, satir + 4);
     SSonraki->setGeometry(224 + satir + 6, 6, satir + 4, satir + 4);
+    BDonem->setGeometry(224 + 2 * (satir + 6) + 8, 6, BDonem->sizeHint().width(), satir + 4);
     EDevirtop->setGeometry(w - 140, 8, 130, satir);
     LDevir->setGeometry(w - 140 - 170, 8, 170, satir);
 
