@@ -78,6 +78,8 @@ TFAjanda::TFAjanda(QWidget* parent)
     connect(sBitBtn1, &QToolButton::clicked, this, &TFAjanda::sBitBtn1Click);
     connect(BSonraki, &QToolButton::clicked, this, &TFAjanda::BSonrakiClick);
     connect(GunlukPlan, &GunlukPlanGorunumu::CiftTiklandi, this, &TFAjanda::Cifttiklama);
+    connect(GunlukPlan, &GunlukPlanGorunumu::SilIstendi, this, &TFAjanda::BSilClick);
+    connect(GunlukPlan, &GunlukPlanGorunumu::IlkGunAdimi, this, &TFAjanda::gunAdimi);
     connect(GunlukPlan, &GunlukPlanGorunumu::RandevuTasindi, this, &TFAjanda::RandevuTasindi);
     for (QPushButton* b : {Bekle, BGridekle})
         connect(b, &QPushButton::clicked, this, &TFAjanda::BekleClick);
