@@ -124,7 +124,7 @@ void TFCarikartlar::CarileriYukle() {
         s = Cariler::CarileriYukle(Dm->Q_Temp);
     } catch (const DbHatasi& hata) {
         QGuiApplication::restoreOverrideCursor();
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     QGuiApplication::restoreOverrideCursor();

@@ -210,7 +210,7 @@ void TFParametreler::ParametreleriGoster() {
     try {
         d = Parametreler::Oku(Dm->Q_Temp);
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     Eisim->setText(d.kulisim);
@@ -279,7 +279,7 @@ void TFParametreler::BKaydetClick() {
         ParametreleriKaydet();
     } catch (const DbHatasi& hata) {
         // Nothing was stored; the window stays open with the user's edits.
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     done(1);

@@ -146,7 +146,10 @@ void TFAdreslernew::alanlariDoldur(const Sorgu& q) {
     EDogumtarihi->kayittanYukle(q.fieldDate(QStringLiteral("Dogumtarihi")));
     EOzeltarih->kayittanYukle(q.fieldDate(QStringLiteral("Ozeltarih")));
     ENot->setPlainText(q.fieldText(QStringLiteral("Notlar")));
+    // A row without a key (from the table viewer or an old file) gets one
+    // now; the change below stores it.
     Keyvalue = q.fieldText(QStringLiteral("Keyvalue"));
+    if (Keyvalue.isEmpty()) Keyvalue = Veritabani::RastgeleAnahtar();
 }
 
 bool TFAdreslernew::AdresKontrol() {
@@ -176,8 +179,9 @@ QStringList TFAdreslernew::guncellemeSql() const {
                        "Adres2=:Adres2, Adres3=:Adres3,"),
         QStringLiteral("Semt=:Semt, Sehir=:Sehir, Telefon1=:Telefon1, Telefon2=:Telefon2, "
                        "Faks=:Faks, Gsm=:Gsm, Eposta=:Eposta, Dogumtarihi=:Dogumtarihi, Web=:Web,"),
-        QStringLiteral("Notlar=:Notlar, Ozeltarih=:Ozeltarih"),
-        QStringLiteral("Where ((Keyvalue=:Keyvalue) And (Sirano=:Sirano))"),
+        QStringLiteral("Notlar=:Notlar, Ozeltarih=:Ozeltarih, Keyvalue=:Keyvalue"),
+        QStringLiteral("Where ((Coalesce(Nullif(Keyvalue, ''), :Keyvalue)=:Keyvalue) And "
+                       "(Sirano=:Sirano))"),
     };
 }
 
@@ -186,7 +190,7 @@ void TFAdreslernew::parametreleriDoldur(Sorgu& q) const {
         q.paramText(QLatin1String(m.sutun), (this->*(m.alan))->text());
     q.paramText(QStringLiteral("Notlar"), ENot->toPlainText());
     q.paramDate(QStringLiteral("Dogumtarihi"), EDogumtarihi->kayitDegeri());
-    q.paramDateTime(QStringLiteral("Ozeltarih"), QDateTime(EOzeltarih->kayitDegeri(), QTime(0, 0)));
+    q.paramDate(QStringLiteral("Ozeltarih"), EOzeltarih->kayitDegeri());
     q.paramText(QStringLiteral("Keyvalue"), Keyvalue);
     if (Islem != 1) q.paramInt(QStringLiteral("Sirano"), Sirano);
 }

@@ -1,51 +1,105 @@
 #include "alarm.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QHash>
+#include <QScopedValueRollback>
 #include <memory>
 
-#include "alanlar.h"
+#include "alarmdeposu.h"
+#include "alarmkurali.h"
+#include "bildirim.h"
 #include "dbhatasi.h"
 #include "tfajandaalarm.h"
+#include "tfkacirilanalarmlar.h"
 #include "udm.h"
-#include "zaman.h"
 
-void AlarmKontrol() {
-    if (!Dm) return;
-    const QDate bugun = Zaman::Bugun();
-    const QTime simdi = Zaman::SuAn();
-    const int saat = simdi.hour();
-    const int dakika = simdi.minute();
-    Dm->DB_Zafo.AcmayaCalis();
-    Sorgu& q = Dm->Q_Temp;
-    const bool acildi = Sessizce([&] {
-        q.Close();
-        q.clearSql();
-        // Minute 0 asks for minute -1 as well, which never matches: the
-        // minute before is looked for within the same hour only.
-        q.addSql(QStringLiteral(
-            "Select Ajanda.* From Ajanda Where (Alarmgun=:Alarmgun And Alarmsaat=:Alarmsaat "
-            "And ((Alarmdak=:Alarmdak) Or (Alarmdak=:Alarmdak-1)))"));
-        q.paramDate(QStringLiteral("Alarmgun"), bugun);
-        q.paramInt(QStringLiteral("Alarmsaat"), saat);
-        q.paramInt(QStringLiteral("Alarmdak"), dakika);
-        q.Open();
-    });
-    if (!acildi || q.RecordCount() == 0) {
-        q.Close();
-        return;
-    }
-    // One window serves every due row of this check; what the user ticked
+namespace {
+
+// Minutes after which a quiet run writes down where the checks got to.
+constexpr int kYazmaAraligi = 60;
+
+bool& suruyor() {
+    static bool s = false;
+    return s;
+}
+
+// The minute the checks of this run got to, per file. The file is written
+// only when a check showed something or what it keeps is an hour old, so a
+// quiet minute costs no write; a restart then looks again at a stretch in
+// which nothing was due. A failed write (the file locked by then) is covered
+// here too: alarms up to this minute are not shown a second time this run.
+QHash<QString, DuvarDakikasi>& ulasilan() {
+    static QHash<QString, DuvarDakikasi> h;
+    return h;
+}
+
+void tekTekGoster(const std::vector<GelenAlarm>& alarmlar, const DuvarDakikasi& simdi) {
+    if (alarmlar.empty()) return;
+    // One window serves every due alarm of this check; what the user ticked
     // for one appointment is still ticked for the next.
     auto pencere = std::make_unique<TFAjandaalarm>();
-    for (q.First(); !q.Eof(); q.Next()) {
-        pencere->ajid = q.fieldText(QStringLiteral("Ajid"));
-        pencere->EMesaj->setPlainText(q.fieldText(QStringLiteral("Aciklama")));
-        pencere->EUyarigun->setTarih(bugun);
-        pencere->EUyarisaat->setText(QString::number(saat));
-        pencere->EUyaridak->setText(QString::number(dakika));
+    for (const GelenAlarm& a : alarmlar) {
+        pencere->Doldur(a, simdi);
+        AlarmBildirimi bildirim;
+        QObject::connect(&bildirim, &AlarmBildirimi::tiklandi, pencere.get(), [p = pencere.get()] {
+            p->raise();
+            p->activateWindow();
+        });
+        bildirim.Goster(a.aciklama + QLatin1Char('\n') + a.Baslangic());
         pencere->exec();
     }
-    q.Close();
+}
+
+}  // namespace
+
+AlarmSonucu AlarmKontrol() {
+    if (!Dm) return AlarmSonucu::Tamam;
+    // An alarm window's loop can deliver the next tick: that one must not
+    // start a second check beside this one.
+    if (suruyor()) return AlarmSonucu::Suruyor;
+    const QScopedValueRollback<bool> kilit(suruyor(), true);
+
+    const DuvarDakikasi simdi = DuvarDakikasi::Simdi();
+    const QString dosya = Dm->DB_Zafo.databaseName();
+    Sorgu q(Dm->DB_Zafo);
+    DuvarDakikasi dosyada, baslangic;
+    std::vector<GelenAlarm> gelenler;
+    const bool okundu = Sessizce([&] {
+        Dm->DB_Zafo.AcmayaCalis();
+        dosyada = AlarmDeposu::SonKontrol(q);
+        DuvarDakikasi kayitli = dosyada;
+        const DuvarDakikasi bellekte = ulasilan().value(dosya);
+        if (bellekte.gecerli() && (!kayitli.gecerli() || kayitli < bellekte)) kayitli = bellekte;
+        baslangic = AlarmKurali::Baslangic(kayitli, simdi);
+        gelenler = AlarmDeposu::Bekleyenler(q, baslangic, simdi);
+    });
+    // Nothing is passed over: the next try looks from the same minute.
+    if (!okundu) return AlarmSonucu::Okunamadi;
+
+    std::vector<GelenAlarm> kacirilan, zamaninda;
+    for (const GelenAlarm& a : gelenler)
+        (AlarmKurali::Kacirildi(a.alarm, simdi) ? kacirilan : zamaninda).push_back(a);
+    if (static_cast<int>(kacirilan.size()) > AlarmKurali::kListeSiniri) {
+        TFKacirilanAlarmlar liste(std::move(kacirilan), simdi);
+        AlarmBildirimi bildirim;
+        QObject::connect(&bildirim, &AlarmBildirimi::tiklandi, &liste, [&liste] {
+            liste.raise();
+            liste.activateWindow();
+        });
+        bildirim.Goster(QStringLiteral("%1 kaçırılan alarm").arg(liste.kalan()));
+        liste.exec();
+    } else {
+        zamaninda.insert(zamaninda.begin(), kacirilan.begin(), kacirilan.end());
+    }
+    tekTekGoster(zamaninda, simdi);
+
+    // The clock may stand behind the minute kept (the repeated autumn hour).
+    const DuvarDakikasi yeni = simdi < baslangic ? baslangic : simdi;
+    ulasilan().insert(dosya, yeni);
+    const bool yazilmali =
+        !gelenler.empty() || !dosyada.gecerli() || yeni.Fark(dosyada) >= kYazmaAraligi;
+    if (yazilmali) {
+        Dm->DB_Zafo.AcmayaCalis();
+        Sessizce([&] { AlarmDeposu::SonKontrolYaz(q, yeni); });
+    }
+    return AlarmSonucu::Tamam;
 }

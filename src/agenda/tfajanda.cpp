@@ -185,7 +185,7 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     // A missing date (the zero date) shows as an empty cell.
     const Qt::Alignment sol = Qt::AlignLeft | Qt::AlignVCenter;
     const auto tarih = [](const QVariant& deger) {
-        return Turkce::Tarih(Sorgu::tarihOku(deger).date());
+        return Turkce::Tarih(Sorgu::gunOku(deger));
     };
     Ds_Kayitlar =
         new SorguModeli(Q_Kayitlar,
@@ -342,7 +342,7 @@ void TFAjanda::listeyiOku(const QString& ajid) {
             Q_Kayitlar.Open();
         });
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     if (ajid.isEmpty())

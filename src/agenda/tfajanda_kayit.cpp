@@ -69,7 +69,7 @@ void TFAjanda::PlanManagerLoadBatch(const QString&, const QDate& ilk, const QDat
         Q_Ajanda.Close();
     } catch (const DbHatasi& hata) {
         Q_Ajanda.Close();
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     if (!reddedilenler.isEmpty()) HataPenceresi(reddedilenler.join(QStringLiteral("\n\n")));
@@ -118,7 +118,7 @@ void TFAjanda::AjandaDuzelt(const QString& ajid) {
         q.Open();
     } catch (const DbHatasi& hata) {
         q.Close();
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     // Deleted meanwhile: there is nothing left to change.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "alanlar.h"
+#include "alarmdeposu.h"
 #include "dbhatasi.h"
 #include "durumresimleri.h"
 #include "mesaj.h"
@@ -40,6 +41,12 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     baslik->setFont(buyuk);
     baslik->setAlignment(Qt::AlignCenter);
     baslik->setFrameShape(QFrame::Box);
+    // A missed alarm says when it fell due, under the heading.
+    LKacirilan = new QLabel(this);
+    LKacirilan->setObjectName(QStringLiteral("LKacirilan"));
+    LKacirilan->setAlignment(Qt::AlignCenter);
+    LKacirilan->setStyleSheet(QStringLiteral("QLabel { color: #b00000; font-weight: bold; }"));
+    LKacirilan->hide();
 
     auto* mesajKutusu = new QGroupBox(QStringLiteral("Mesaj"), this);
     EMesaj = new QPlainTextEdit(mesajKutusu);
@@ -51,7 +58,11 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     EMesaj->setTabChangesFocus(true);
     // What is written back must fit Ajanda.Aciklama.
     MetinSiniriKoy(EMesaj, 150);
+    LRandevu = new QLabel(mesajKutusu);
+    LRandevu->setObjectName(QStringLiteral("LRandevu"));
+    LRandevu->setBuddy(EMesaj);
     auto* ml = new QVBoxLayout(mesajKutusu);
+    ml->addWidget(LRandevu);
     ml->addWidget(EMesaj);
 
     auto* uyariKutusu = new QGroupBox(this);
@@ -88,6 +99,22 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     saatSatiri->addWidget(EUyaridak);
     saatSatiri->addStretch();
     ul->addLayout(saatSatiri, 2, 2);
+    // One press sets the alarm again that many minutes from now and closes.
+    auto* erteleSatiri = new QHBoxLayout;
+    const std::pair<const char*, int> ertelemeler[] = {
+        {"5 dk", 5}, {"10 dk", 10}, {"30 dk", 30}, {"1 saat", 60}};
+    for (const auto& [dugmeYazisi, dakika] : ertelemeler) {
+        auto* b = new QPushButton(QString::fromUtf8(dugmeYazisi), uyariKutusu);
+        b->setObjectName(QStringLiteral("BErtele%1").arg(dakika));
+        b->setAccessibleName(
+            QStringLiteral("%1 sonra yeniden uyar").arg(QString::fromUtf8(dugmeYazisi)));
+        b->setAutoDefault(false);
+        const int sure = dakika;
+        connect(b, &QPushButton::clicked, this, [this, sure] { Ertele(sure); });
+        erteleSatiri->addWidget(b);
+    }
+    erteleSatiri->addStretch();
+    ul->addLayout(erteleSatiri, 3, 1, 1, 4);
 
     BCikis = new QPushButton(QStringLiteral("Çıkış"), this);
     BCikis->setObjectName(QStringLiteral("BCikis"));
@@ -99,6 +126,7 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
 
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(baslik);
+    ana->addWidget(LKacirilan);
     ana->addWidget(mesajKutusu, 1);
     ana->addWidget(uyariKutusu);
     ana->addLayout(dugmeler);
@@ -134,28 +162,45 @@ void TFAjandaalarm::keyPressEvent(QKeyEvent* olay) {
     QDialog::keyPressEvent(olay);
 }
 
+void TFAjandaalarm::Doldur(const GelenAlarm& alarm, const DuvarDakikasi& simdi) {
+    ajid = alarm.ajid;
+    gosterilen = alarm;
+    const bool kacirildi = AlarmKurali::Kacirildi(alarm.alarm, simdi);
+    LKacirilan->setText(kacirildi ? QStringLiteral("Kaçırılan alarm: ") + alarm.alarm.Gorunen()
+                                  : QString());
+    LKacirilan->setVisible(kacirildi);
+    LRandevu->setText(QStringLiteral("Randevu: ") + alarm.Baslangic());
+    EMesaj->setPlainText(alarm.aciklama);
+    EUyarigun->setTarih(simdi.gun);
+    EUyarisaat->setText(QString::number(simdi.saat()));
+    EUyaridak->setText(QString::number(simdi.dakikaKismi()));
+}
+
 bool TFAjandaalarm::AlarmKaydet() {
     Dm->DB_Zafo.AcmayaCalis();
     if (!UyariSaatiDuzenle()) return false;
-    const bool yeniden = EUyari->isChecked();
-    const bool tamam = Sessizce([&] {
-        Q_Temp.Close();
-        Q_Temp.clearSql();
-        Q_Temp.addSql(QStringLiteral("Update Ajanda Set Aciklama=:Aciklama, Alarmvar=:Alarmvar,"));
-        Q_Temp.addSql(
-            QStringLiteral("Alarmgun=:Alarmgun, Alarmsaat=:Alarmsaat, Alarmdak=:Alarmdak"));
-        Q_Temp.addSql(QStringLiteral("Where Ajid=:Ajid"));
-        Q_Temp.paramInt(QStringLiteral("Alarmvar"), yeniden ? 2 : 1);
-        Q_Temp.paramDate(QStringLiteral("Alarmgun"),
-                         yeniden ? EUyarigun->kayitDegeri() : Zaman::SifirTarih());
-        Q_Temp.paramInt(QStringLiteral("Alarmsaat"), yeniden ? EUyarisaat->text().toInt() : 0);
-        Q_Temp.paramInt(QStringLiteral("Alarmdak"), yeniden ? EUyaridak->text().toInt() : 0);
-        Q_Temp.paramText(QStringLiteral("Aciklama"), EMesaj->toPlainText());
-        Q_Temp.paramText(QStringLiteral("Ajid"), ajid);
-        Q_Temp.Execute();
-    });
+    DuvarDakikasi yeni;
+    if (EUyari->isChecked()) {
+        // Set again for this minute (the prefill) or earlier, it would never
+        // come up: the check has passed that minute.
+        yeni = AlarmKurali::YeniAlarm(
+            DuvarDakikasi::Saatten(EUyarigun->kayitDegeri(), EUyarisaat->text().toInt(),
+                                   EUyaridak->text().toInt()),
+            DuvarDakikasi::Simdi());
+    }
+    const bool tamam =
+        Sessizce([&] { AlarmDeposu::AlarmYaz(Q_Temp, ajid, EMesaj->toPlainText(), yeni); });
     if (!tamam) DuzMesaj(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."));
     return true;
+}
+
+void TFAjandaalarm::Ertele(int dakika) {
+    const DuvarDakikasi yeni = DuvarDakikasi::Simdi().Ekle(dakika);
+    EUyari->setChecked(true);
+    EUyarigun->setTarih(yeni.gun);
+    EUyarisaat->setText(QString::number(yeni.saat()));
+    EUyaridak->setText(QString::number(yeni.dakikaKismi()));
+    BCikisClick();
 }
 
 void TFAjandaalarm::BCikisClick() {

@@ -2,9 +2,11 @@
 
 #include <QDialog>
 
+#include "alarmdeposu.h"
 #include "sorgu.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,6 +23,11 @@ class TFAjandaalarm : public QDialog {
 public:
     explicit TFAjandaalarm(QWidget* parent = nullptr);
 
+    // Shows a due alarm: its description, the appointment's day and start,
+    // and, when it fell due more than a minute ago, when that was. The new
+    // alarm boxes are prefilled with the minute of the check.
+    void Doldur(const GelenAlarm& alarm, const DuvarDakikasi& simdi);
+
     // Stores the description and the alarm of the row the window shows.
     // Returns false when the alarm hour or minute is not a whole number.
     bool AlarmKaydet();
@@ -29,6 +36,9 @@ public:
     bool UyariSaatiDuzenle();
 
     QString ajid;
+    GelenAlarm gosterilen;
+    QLabel* LKacirilan;
+    QLabel* LRandevu;
     QPlainTextEdit* EMesaj;
     QCheckBox* EUyari;
     TarihAlani* EUyarigun;
@@ -43,4 +53,6 @@ protected:
 
 private:
     void BCikisClick();
+    // "5 dk" ... "1 saat": set the alarm again that far from now and close.
+    void Ertele(int dakika);
 };

@@ -230,7 +230,7 @@ bool TabloModeli::setData(const QModelIndex& indeks, const QVariant& deger, int 
         try {
             Post();
         } catch (const DbHatasi& hata) {
-            HataPenceresi(hata.mesaj());
+            HataPenceresi(hata);
             return false;
         }
     }

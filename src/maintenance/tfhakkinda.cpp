@@ -17,6 +17,7 @@
 #include "firma.h"
 #include "sema.h"
 #include "tfyonetimpaneli.h"
+#include "veriyeri.h"
 #include "web.h"
 #include "zafofonksiyon.h"
 
@@ -97,6 +98,16 @@ TFHakkinda::TFHakkinda(QWidget* parent) : QDialog(parent) {
     ekle(baslik(QStringLiteral("Tanımlı Tuşlar")), Ltuslar);
     ekle(baslik(QStringLiteral("Program")), Lprogram);
     ekle(LWindowsBaslik, LWindows);
+    // Where the user's data lies, and how to keep a copy of it.
+    auto* LVeri =
+        etiket(QStringLiteral("LVeri"),
+               QStringLiteral("%1\nYedek almak için program kapalıyken bu dosyayı kopyalayın; "
+                              "geri yüklemek için kopyayı aynı adla bu klasöre koyun.")
+                   .arg(QDir::toNativeSeparators(
+                       QDir(VeriYeri::Klasor()).filePath(QLatin1String(VeriYeri::kDosyaAdi)))));
+    LVeri->setWordWrap(true);
+    LVeri->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ekle(baslik(QStringLiteral("Veri Dosyası")), LVeri);
     bilgiler->setColumnStretch(1, 1);
 
     // The change history is kept in the design but never shown: the maker's

@@ -114,7 +114,7 @@ void TFTanimyedek::FormShow() {
         YedekParametreleriGoster();
         YedekDosyalariGoster();
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     }
 }
 
@@ -155,7 +155,7 @@ void TFTanimyedek::BKaydetClick() {
     try {
         YedekTanimlariKaydet();
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     done(1);

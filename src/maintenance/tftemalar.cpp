@@ -89,7 +89,7 @@ void TFTemalar::BKaydetClick() {
     try {
         q.Execute();
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return;
     }
     done(1);
@@ -116,6 +116,6 @@ void TFTemalar::STemalarClick() {
         Web::WebSayfasiAc(Dm->DB_Zafo, Dm->Q_Temp, QLatin1String(Web::kTemaSayfasi),
                           QLatin1String(Web::kTemaSorgusu));
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     }
 }

@@ -147,7 +147,7 @@ void TFVeritabgoster::ac(QComboBox* secim, VeriIzgarasi* izgara) {
     try {
         izgara->tabloModeli()->Ac(tablo);
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     }
 }
 

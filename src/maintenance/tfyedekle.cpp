@@ -48,7 +48,7 @@ void TFYedekle::YedekleriGoster() {
     try {
         Q_Yedekler->Ac(QStringLiteral("Yedekler"));
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     }
 }
 

@@ -42,7 +42,7 @@ bool VeriIzgarasi::Kaydet() {
         model_->Post();
         return true;
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
         return false;
     }
 }

@@ -1,5 +1,7 @@
 #include "yedektanim.h"
 
+#include "baglanti.h"
+#include "dbhatasi.h"
 #include "sorgu.h"
 
 namespace YedekTanim {
@@ -25,7 +27,9 @@ QStringList DosyalariOku(Sorgu& q) {
     return dosyalar;
 }
 
-void Kaydet(Sorgu& q, Sorgu& q2, const QString& musterikod, const QString& progdizin,
+namespace {
+
+void kaydet(Sorgu& q, Sorgu& q2, const QString& musterikod, const QString& progdizin,
             const QStringList& dosyalar) {
     q.Close();
     q.setSql(QStringLiteral("Update Params Set Musterikod=:Musterikod, Progdizin=:Progdizin"));
@@ -64,6 +68,23 @@ void Kaydet(Sorgu& q, Sorgu& q2, const QString& musterikod, const QString& progd
         }
     }
     q.Close();
+}
+
+}  // namespace
+
+void Kaydet(Sorgu& q, Sorgu& q2, const QString& musterikod, const QString& progdizin,
+            const QStringList& dosyalar) {
+    // All of it or nothing: a save that fails half way must not leave part of the list.
+    Baglanti& db = q.baglanti();
+    db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        kaydet(q, q2, musterikod, progdizin, dosyalar);
+        db.Calistir(QStringLiteral("COMMIT"));
+    } catch (...) {
+        q.Close();
+        Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
+        throw;
+    }
 }
 
 }  // namespace YedekTanim

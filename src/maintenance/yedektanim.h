@@ -23,7 +23,8 @@ QStringList DosyalariOku(Sorgu& q);
 // the two parameters; the listed paths that are not stored yet; the stored
 // paths that are no longer listed. Paths are compared exactly, letter case
 // included, since two paths that differ only in case are two files here.
-// Raises DbHatasi at the first failing step; the earlier steps stay done.
+// All three steps are one transaction: a failing step raises DbHatasi and
+// nothing of the save is left in the file.
 void Kaydet(Sorgu& q, Sorgu& q2, const QString& musterikod, const QString& progdizin,
             const QStringList& dosyalar);
 

@@ -37,11 +37,11 @@ QString AcilacakDosya(QWidget* sahip, const QString& baslik, const QString& klas
     return QFileDialog::getOpenFileName(sahip, baslik, klasor, QStringLiteral("Tüm dosyalar (*)"));
 }
 
-QString KaydedilecekDosya(QWidget* sahip, const QString& baslik, const QString& oneri,
-                          const QString& suzgec) {
+QString KaydedilecekDosya(QWidget* sahip, const QString& baslik, const QString& klasor,
+                          const QString& suzgecler, QString* secilenSuzgec) {
     QString cevap;
-    if (testCevabi(oneri, &cevap)) return cevap;
-    return QFileDialog::getSaveFileName(sahip, baslik, oneri, suzgec);
+    if (testCevabi(klasor, &cevap)) return cevap;
+    return QFileDialog::getSaveFileName(sahip, baslik, klasor, suzgecler, secilenSuzgec);
 }
 
 QString Klasor(QWidget* sahip, const QString& baslik, const QString& klasor) {

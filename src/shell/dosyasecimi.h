@@ -9,10 +9,10 @@ namespace DosyaSecimi {
 
 // Asks for an existing file; an empty text when the user cancels.
 QString AcilacakDosya(QWidget* sahip, const QString& baslik, const QString& klasor);
-// Asks where to save a file, offering oneri (a folder and name) and the filter
-// ("PDF dosyası (*.pdf)"); an empty text when the user cancels.
-QString KaydedilecekDosya(QWidget* sahip, const QString& baslik, const QString& oneri,
-                          const QString& suzgec);
+// Asks for a file to write, offering the filters ("Ajanda (*.ics)"); the
+// filter chosen comes back through secilenSuzgec. Empty when cancelled.
+QString KaydedilecekDosya(QWidget* sahip, const QString& baslik, const QString& klasor,
+                          const QString& suzgecler, QString* secilenSuzgec = nullptr);
 // Asks for an existing folder; an empty text when the user cancels.
 QString Klasor(QWidget* sahip, const QString& baslik, const QString& klasor);
 

@@ -81,7 +81,7 @@ void SorguModeli::imlecDegisti() {
 }
 
 QString SorguModeli::TarihBicimi(const QVariant& deger) {
-    return Sorgu::tarihOku(deger).date().toString(QStringLiteral("dd.MM.yyyy"));
+    return Sorgu::gunOku(deger).toString(QStringLiteral("dd.MM.yyyy"));
 }
 
 QString SorguModeli::TutarBicimi(const QVariant& deger) {

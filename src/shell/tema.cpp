@@ -51,13 +51,18 @@ TemaYoneticisi& TemaYoneticisi::Ornek() {
 }
 
 void TemaYoneticisi::setKlasor(const QString& klasor) {
-    klasor_ = klasor;
+    setKlasorler(klasor.isEmpty() ? QStringList() : QStringList{klasor});
+}
+
+void TemaYoneticisi::setKlasorler(const QStringList& klasorler) {
+    klasorler_ = klasorler;
 }
 
 QStringList TemaYoneticisi::Temalar() const {
     QStringList adlar{QString::fromLatin1(kIcTema)};
-    const QDir dizin(klasor_);
-    if (!klasor_.isEmpty() && dizin.exists()) {
+    for (const QString& klasor : klasorler_) {
+        const QDir dizin(klasor);
+        if (klasor.isEmpty() || !dizin.exists()) continue;
         // Hidden entries, other files and folders without a sheet are not skins.
         for (const QFileInfo& f :
              dizin.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -75,22 +80,26 @@ QStringList TemaYoneticisi::Temalar() const {
 
 QString TemaYoneticisi::StilMetni(const QString& ad) const {
     if (ad == QLatin1String(kIcTema)) return dosyaOku(QStringLiteral(":/temalar/retro.qss"));
-    if (klasor_.isEmpty() || ad.isEmpty()) return QString();
-    const QDir dizin(klasor_);
-    // A sheet file wins over a folder of the same name, as the list shows one name.
-    const QFileInfo dosya(dizin.filePath(ad + QStringLiteral(".qss")));
-    if (qssDosyasi(dosya)) return dosyaOku(dosya.filePath());
-    const QDir klasor(dizin.filePath(ad));
-    const QString sayfa = klasor.exists() ? klasorSayfasi(klasor) : QString();
-    if (sayfa.isEmpty()) return QString();
-    // Pictures are named relative to the skin's folder; the application-wide
-    // sheet needs them absolute.
-    static const QRegularExpression resim(
-        QStringLiteral("url\\(\\s*([\"']?)(?![/:])([^\"')]+)\\1\\s*\\)"));
-    QString metin = dosyaOku(sayfa);
-    metin.replace(resim,
-                  QStringLiteral("url(\"") + klasor.absolutePath() + QStringLiteral("/\\2\")"));
-    return metin;
+    if (ad.isEmpty()) return QString();
+    for (const QString& k : klasorler_) {
+        if (k.isEmpty()) continue;
+        const QDir dizin(k);
+        // A sheet file wins over a folder of the same name, as the list shows one name.
+        const QFileInfo dosya(dizin.filePath(ad + QStringLiteral(".qss")));
+        if (qssDosyasi(dosya)) return dosyaOku(dosya.filePath());
+        const QDir klasor(dizin.filePath(ad));
+        const QString sayfa = klasor.exists() ? klasorSayfasi(klasor) : QString();
+        if (sayfa.isEmpty()) continue;
+        // Pictures are named relative to the skin's folder; the application-wide
+        // sheet needs them absolute.
+        static const QRegularExpression resim(
+            QStringLiteral("url\\(\\s*([\"']?)(?![/:])([^\"')]+)\\1\\s*\\)"));
+        QString metin = dosyaOku(sayfa);
+        metin.replace(resim,
+                      QStringLiteral("url(\"") + klasor.absolutePath() + QStringLiteral("/\\2\")"));
+        return metin;
+    }
+    return QString();
 }
 
 QPalette TemaYoneticisi::Palet(const QString& stilMetni, const QPalette& temel) {

@@ -5,7 +5,8 @@
 #include <QStringList>
 
 // The skin manager: the built-in "Retro (internal)" skin and the skins found in
-// the skin folder beside the executable ("Temalar"), as Qt style sheets. A skin
+// the skin folders ("Temalar" in the user's data folder and beside the
+// executable), as Qt style sheets. A skin
 // is a file "<name>.qss" or a folder "<name>/" holding a style sheet and its
 // pictures, which the sheet names relative to that folder. Setting the active
 // skin restyles every window of the program at once.
@@ -23,7 +24,12 @@ public:
     static TemaYoneticisi& Ornek();
 
     void setKlasor(const QString& klasor);
-    QString klasor() const { return klasor_; }
+    // Several skin folders: the user's own first (~/.local/share/Kovimaro/Temalar),
+    // then the shipped ones; a skin in an earlier folder hides one of the same
+    // name in a later folder.
+    void setKlasorler(const QStringList& klasorler);
+    QString klasor() const { return klasorler_.value(0); }
+    QStringList klasorler() const { return klasorler_; }
 
     // The built-in skin and the skins of the folder, sorted without regard to case.
     QStringList Temalar() const;
@@ -50,7 +56,7 @@ private:
     TemaYoneticisi() = default;
     void uygula();
 
-    QString klasor_;
+    QStringList klasorler_;
     QString ad_ = QString::fromLatin1(kIcTema);
     bool aktif_ = true;
 };

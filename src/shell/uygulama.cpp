@@ -11,14 +11,25 @@
 #include "mesaj.h"
 #include "turkce.h"
 
-void HataPenceresi(const QString& metin) {
+namespace {
+void hataKutusu(const QString& metin, const QString& ayrinti) {
     if (MesajTest::Etkin()) {
         MesajTest::Gosterilenler().append({metin, -1, 0});
         return;
     }
     QMessageBox kutu(QMessageBox::Critical, QApplication::applicationDisplayName(), metin,
                      QMessageBox::Ok, QApplication::activeWindow());
+    if (!ayrinti.isEmpty()) kutu.setDetailedText(ayrinti);
     kutu.exec();
+}
+}  // namespace
+
+void HataPenceresi(const QString& metin) {
+    hataKutusu(metin, QString());
+}
+
+void HataPenceresi(const DbHatasi& hata) {
+    hataKutusu(hata.kullaniciMetni(), hata.ayrinti());
 }
 
 Uygulama::Uygulama(int& argc, char** argv) : QApplication(argc, argv) {
@@ -53,7 +64,7 @@ bool Uygulama::notify(QObject* alici, QEvent* olay) {
     try {
         return QApplication::notify(alici, olay);
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     } catch (const std::exception& hata) {
         HataPenceresi(QString::fromLocal8Bit(hata.what()));
     } catch (...) {

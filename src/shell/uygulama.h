@@ -21,5 +21,10 @@ public:
     static void TurkceKur();
 };
 
+class DbHatasi;
+
 // The standard error display; tests read what it showed through MesajTest.
 void HataPenceresi(const QString& metin);
+// A database failure: the Turkish sentence for what happened and what to do,
+// with the engine's own text in the box's details part.
+void HataPenceresi(const DbHatasi& hata);

@@ -3,15 +3,15 @@
 #include <QHeaderView>
 #include <QScreen>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QWidget>
+
+#include "veriyeri.h"
 
 Yerlesim::Yerlesim(QString dosya, QString bolum, Depo depo)
     : dosya_(std::move(dosya)), bolum_(std::move(bolum)), depo_(depo) {}
 
 QString Yerlesim::DosyaYolu(const QString& dosya) {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Kovimaro/") + dosya + QStringLiteral(".ini");
+    return VeriYeri::AyarKlasoru() + QLatin1Char('/') + dosya + QStringLiteral(".ini");
 }
 
 std::unique_ptr<QSettings> Yerlesim::ayarlar() const {

@@ -28,7 +28,8 @@ public:
     // Saving can be switched off and on (the main window does, going to the tray).
     bool kayitAcik = true;
 
-    // Where an INI settings file lies: $XDG_CONFIG_HOME/Kovimaro/<dosya>.ini.
+    // Where an INI settings file lies: $XDG_CONFIG_HOME/Kovimaro/<dosya>.ini, or
+    // beside the data file in portable use (VeriYeri::AyarKlasoru).
     static QString DosyaYolu(const QString& dosya);
 
 private:

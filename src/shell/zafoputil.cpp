@@ -22,10 +22,15 @@ QString OtomatikBaslatDosyasi(const QString& degerAdi) {
 }
 
 namespace {
-// Desktop-entry Exec quoting: the path in double quotes, with \ " ` $ escaped.
+// Desktop-entry Exec quoting: the path in double quotes, with \ " ` $ escaped,
+// and % doubled (a field code otherwise).
 QString execAlani(const QString& komut) {
     QString k;
     for (QChar c : komut) {
+        if (c == QLatin1Char('%')) {
+            k += QStringLiteral("%%");
+            continue;
+        }
         if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('`') ||
             c == QLatin1Char('$'))
             k += QLatin1Char('\\');
@@ -37,6 +42,9 @@ QString execAlani(const QString& komut) {
 }  // namespace
 
 void OtomatikBaslat(const QString& degerAdi, const QString& komut) {
+    for (const QString& metin : {degerAdi, komut})
+        if (metin.contains(QLatin1Char('\n')) || metin.contains(QLatin1Char('\r')))
+            throw std::runtime_error("autostart entry refused: a line break in the path");
     const QString yol = OtomatikBaslatDosyasi(degerAdi);
     if (!QDir().mkpath(QFileInfo(yol).path()))
         throw std::runtime_error("autostart folder cannot be created");
@@ -55,6 +63,20 @@ void OtomatikBaslat(const QString& degerAdi, const QString& komut) {
                                .arg(degerAdi, execAlani(komut));
     dosya.write(icerik.toUtf8());
     if (!dosya.commit()) throw std::runtime_error("autostart entry cannot be written");
+}
+
+bool DerlemeKlasorunde(const QString& programYolu) {
+    QDir klasor = QFileInfo(programYolu).absoluteDir();
+    for (int i = 0; i < 3; ++i) {
+        if (klasor.exists(QStringLiteral("CMakeCache.txt"))) return true;
+        if (!klasor.cdUp()) break;
+    }
+    return false;
+}
+
+QString& OtomatikBaslatProgrami() {
+    static QString program;
+    return program;
 }
 
 QString BilgisayarAdi() {

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "dbhatasi.h"
 #include "turkce.h"
@@ -38,17 +41,24 @@ void Baglanti::Open() {
     if (rc != SQLITE_OK) {
         QString hata = db ? sqliteHatasi(db) : QStringLiteral("bellek yetersiz");
         sqlite3_close(db);
-        throw DbHatasi(QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(yol_, hata));
+        throw DbHatasi(QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(yol_, hata), rc);
     }
+    // Before anything is read: another program holding the file for a moment
+    // (a backup tool, the sqlite3 shell) is waited for, not taken for a failure.
+    sqlite3_busy_timeout(db, 5000);
     // SQLite opens lazily: read the schema now, so that a file that is not a
     // database fails here and not at the first statement.
     rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
+        rc = sqlite3_extended_errcode(db);
         QString hata = sqliteHatasi(db);
         sqlite3_close(db);
-        throw DbHatasi(QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(yol_, hata));
+        throw DbHatasi(QStringLiteral("Veritabanı açılamadı: %1 (%2)").arg(yol_, hata), rc);
     }
-    sqlite3_busy_timeout(db, 5000);
+    // A read-only file opens for reading only; in a read-only folder the
+    // journal cannot be made, so no write would succeed either.
+    const QByteArray klasor = QFile::encodeName(QFileInfo(yol_).absolutePath());
+    saltOkunur_ = sqlite3_db_readonly(db, "main") == 1 || ::access(klasor.constData(), W_OK) != 0;
     // Sorting a whole list (every contact in Turkish order) stays in memory
     // instead of spilling to temporary files.
     sqlite3_exec(db, "PRAGMA temp_store = MEMORY; PRAGMA cache_size = -32768", nullptr, nullptr,
@@ -77,7 +87,9 @@ void Baglanti::Close() {
 void Baglanti::CreateDatabase(const QString& yol) {
     const QByteArray ad = QFile::encodeName(yol);
     int fd = ::open(ad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) throw DbHatasi(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1").arg(yol));
+    if (fd < 0)
+        throw DbHatasi(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1 (%2)")
+                           .arg(yol, QString::fromLocal8Bit(std::strerror(errno))));
     ::close(fd);
     // An empty file is an empty SQLite database; write its header now so that
     // the file is a database from the first moment on.
@@ -89,16 +101,40 @@ void Baglanti::CreateDatabase(const QString& yol) {
     sqlite3_close(db);
     if (rc != SQLITE_OK) {
         QFile::remove(yol);
-        throw DbHatasi(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1 (%2)").arg(yol, hata));
+        throw DbHatasi(QStringLiteral("Veritabanı dosyası oluşturulamadı: %1 (%2)").arg(yol, hata),
+                       rc);
     }
 }
 
 void Baglanti::Calistir(const QString& sql) {
     if (!db_) throw DbHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
-    char* hata = nullptr;
-    if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &hata) != SQLITE_OK) {
-        QString m = QString::fromUtf8(hata);
-        sqlite3_free(hata);
-        throw DbHatasi(m);
+    const QByteArray metin = sql.toUtf8();
+    const char* kalan = metin.constData();
+    // Statement by statement, so that each one that writes passes the write gate first.
+    while (kalan && *kalan) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db_, kalan, -1, &st, &kalan);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(st);
+            throw DbHatasi(sqliteHatasi(db_), sqlite3_extended_errcode(db_));
+        }
+        if (!st) continue;  // blanks or a comment
+        if (!sqlite3_stmt_readonly(st)) {
+            try {
+                YazmadanOnce();
+            } catch (...) {
+                sqlite3_finalize(st);
+                throw;
+            }
+        }
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            const int kod = sqlite3_extended_errcode(db_);
+            QString hata = sqliteHatasi(db_);
+            sqlite3_finalize(st);
+            throw DbHatasi(hata, kod);
+        }
+        sqlite3_finalize(st);
     }
 }

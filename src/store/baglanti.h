@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 struct sqlite3;
 
@@ -33,9 +34,22 @@ public:
     // Runs statements that take no parameters (pragmas, transactions).
     void Calistir(const QString& sql);
 
+    // True when the open file cannot be written: the file or its folder is
+    // read-only (SQLite then opens it for reading without a word).
+    bool SaltOkunur() const { return saltOkunur_; }
+
+    // Runs before every statement that writes; it raises DbHatasi when no
+    // write may happen now (the data file's check at start has not passed).
+    void setYazmaKapisi(std::function<void()> kapi) { yazmaKapisi_ = std::move(kapi); }
+    void YazmadanOnce() const {
+        if (yazmaKapisi_) yazmaKapisi_();
+    }
+
     sqlite3* handle() const { return db_; }
 
 private:
     QString yol_;
     sqlite3* db_ = nullptr;
+    bool saltOkunur_ = false;
+    std::function<void()> yazmaKapisi_;
 };

@@ -20,6 +20,10 @@ namespace Sema {
 
 inline constexpr int kSurum = 53;
 
+// The length of the columns that hold a file path (Params.Ticsirket,
+// Yedekdosyalar.Dosyaadi); the Jet schema's 75 and 150 cut off real paths.
+inline constexpr int kYolUzunlugu = 1024;
+
 // In creation order: Adresler, Ajanda, Hatalog, Kasahar, Notlar, Params,
 // Sadres, Yedekler, Yedekdosyalar, Versiyon.
 const std::vector<SemaTablo>& Tablolar();

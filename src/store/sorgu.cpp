@@ -65,11 +65,29 @@ void Sorgu::setSql(const QString& metin) {
     addSql(metin);
 }
 
+QString Sorgu::tarihMetni(const QDate& gun, const QTime& saat) {
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", gun.year(), gun.month(), gun.day(),
+                             saat.hour(), saat.minute(), saat.second());
+}
+
 QString Sorgu::tarihMetni(const QDateTime& an) {
-    const QDate d = an.date();
-    const QTime t = an.time();
-    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                             t.hour(), t.minute(), t.second());
+    // The wall time as the value holds it, whatever its zone says of it.
+    return tarihMetni(an.date(), an.time());
+}
+
+QDate Sorgu::gunOku(const QVariant& deger) {
+    if (deger.typeId() == QMetaType::QString) {
+        const QString s = deger.toString();
+        if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
+            const QDate d(s.left(4).toInt(), ikiHane(s.constData() + 5),
+                          ikiHane(s.constData() + 8));
+            if (d.isValid()) return d;
+        }
+        return Zaman::SifirTarih();
+    }
+    if (deger.typeId() == QMetaType::QDate) return deger.toDate();
+    if (deger.typeId() == QMetaType::QDateTime) return deger.toDateTime().date();
+    return Zaman::SifirTarih();
 }
 
 QDateTime Sorgu::tarihOku(const QVariant& deger) {
@@ -77,13 +95,12 @@ QDateTime Sorgu::tarihOku(const QVariant& deger) {
     if (deger.typeId() == QMetaType::QString) {
         const QString s = deger.toString();
         // Canonical "yyyy-MM-dd HH:mm:ss"; a bare "yyyy-MM-dd" is a day at midnight.
-        if (s.size() >= 10 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-')) {
+        const QDate d = gunOku(deger);
+        if (s.size() >= 10 && d != Zaman::SifirTarih()) {
             const QChar* p = s.constData();
-            int yil = s.left(4).toInt();
-            QDate d(yil, ikiHane(p + 5), ikiHane(p + 8));
             QTime t(0, 0);
             if (s.size() >= 19) t = QTime(ikiHane(p + 11), ikiHane(p + 14), ikiHane(p + 17));
-            if (d.isValid() && t.isValid()) return QDateTime(d, t);
+            if (t.isValid()) return QDateTime(d, t);
         }
         return Zaman::SifirTarihSaat();
     }
@@ -92,16 +109,18 @@ QDateTime Sorgu::tarihOku(const QVariant& deger) {
 }
 
 void Sorgu::paramDate(const QString& ad, const QDate& gun) {
-    parametreler_.insert(
-        anahtar(ad), tarihMetni(QDateTime(gun.isValid() ? gun : Zaman::SifirTarih(), QTime(0, 0))));
+    // A day, not a local midnight: a day whose midnight the clock skips
+    // (a daylight-saving change at 00:00) is stored as that day all the same.
+    parametreler_.insert(anahtar(ad), tarihMetni(gun.isValid() ? gun : Zaman::SifirTarih()));
 }
 
 void Sorgu::paramTime(const QString& ad, const QTime& saat) {
-    parametreler_.insert(anahtar(ad), tarihMetni(QDateTime(Zaman::SifirTarih(), saat)));
+    parametreler_.insert(anahtar(ad), tarihMetni(Zaman::SifirTarih(), saat));
 }
 
 void Sorgu::paramDateTime(const QString& ad, const QDateTime& an) {
-    parametreler_.insert(anahtar(ad), tarihMetni(an.isValid() ? an : Zaman::SifirTarihSaat()));
+    parametreler_.insert(anahtar(ad),
+                         an.date().isValid() ? tarihMetni(an) : tarihMetni(Zaman::SifirTarih()));
 }
 
 void Sorgu::paramText(const QString& ad, const QString& metin) {
@@ -131,12 +150,21 @@ void Sorgu::calistir(bool satirlarAl) {
         sqlite3_prepare16_v2(db, metin.utf16(), static_cast<int>(metin.size() * 2), &st, nullptr);
     if (rc != SQLITE_OK) {
         QString hata = QString::fromUtf8(sqlite3_errmsg(db));
+        rc = sqlite3_extended_errcode(db);
         sqlite3_finalize(st);
-        throw DbHatasi(hata);
+        throw DbHatasi(hata, rc);
     }
     if (!st) {  // empty statement text
         if (satirlarAl) throw DbHatasi(QStringLiteral("Sorgu metni boş."));
         return;
+    }
+    if (!sqlite3_stmt_readonly(st)) {
+        try {
+            baglanti_->YazmadanOnce();
+        } catch (...) {
+            sqlite3_finalize(st);
+            throw;
+        }
     }
     const int n = sqlite3_bind_parameter_count(st);
     for (int i = 1; i <= n; ++i) {
@@ -197,9 +225,10 @@ void Sorgu::calistir(bool satirlarAl) {
     }
     if (rc != SQLITE_DONE) {
         QString hata = QString::fromUtf8(sqlite3_errmsg(db));
+        rc = sqlite3_extended_errcode(db);
         sqlite3_finalize(st);
         if (satirlarAl) Close();
-        throw DbHatasi(hata);
+        throw DbHatasi(hata, rc);
     }
     sqlite3_finalize(st);
     if (satirlarAl) {
@@ -281,7 +310,8 @@ QDateTime Sorgu::fieldDateTime(const QString& ad) const {
 }
 
 QDate Sorgu::fieldDate(const QString& ad) const {
-    return fieldDateTime(ad).date();
+    const QVariant v = alan(ad);
+    return v.isNull() ? Zaman::SifirTarih() : gunOku(v);
 }
 
 bool Sorgu::fieldIsNull(const QString& ad) const {
@@ -342,7 +372,7 @@ bool Sorgu::Locate(const QString& ad, const QVariant& deger, Qt::CaseSensitivity
     if (s < 0) throw DbHatasi(QStringLiteral("Alan bulunamadı: %1").arg(ad));
     QVariant aranan = deger;
     if (deger.typeId() == QMetaType::QDate)
-        aranan = tarihMetni(QDateTime(deger.toDate(), QTime(0, 0)));
+        aranan = tarihMetni(deger.toDate());
     else if (deger.typeId() == QMetaType::QDateTime)
         aranan = tarihMetni(deger.toDateTime());
     const bool metin = aranan.typeId() == QMetaType::QString;

@@ -84,8 +84,11 @@ public:
     QVariant hucre(int satir, int sutun) const;
     qint64 lastInsertId() const { return sonEklenen_; }
 
-    // Converts between stored text and dates.
+    // Converts between stored text and dates. A date column holds a day: it
+    // is written and read as a QDate, never through a local date-time.
+    static QString tarihMetni(const QDate& gun, const QTime& saat = QTime(0, 0));
     static QString tarihMetni(const QDateTime& an);
+    static QDate gunOku(const QVariant& deger);
     static QDateTime tarihOku(const QVariant& deger);
 
 private:

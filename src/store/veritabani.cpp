@@ -1,6 +1,13 @@
 #include "veritabani.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <cstdio>
 
 #include "baglanti.h"
 #include "dbhatasi.h"
@@ -61,22 +68,91 @@ QString RastgeleAnahtar() {
     return anahtar;
 }
 
+namespace {
+
+bool yenidenAdlandir(const QString& eski, const QString& yeni) {
+    return std::rename(QFile::encodeName(eski).constData(), QFile::encodeName(yeni).constData()) ==
+           0;
+}
+
+// The rename must outlive a power cut like the data did.
+void klasoruEsitle(const QString& yol) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(yol).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Names of the program's tables the open file holds.
+QStringList programTablolari(Sorgu& q) {
+    q.Close();
+    q.setSql(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"));
+    q.Open();
+    QStringList adlar;
+    for (; !q.Eof(); q.Next()) {
+        const QString ad = q.fieldText(QStringLiteral("name"));
+        if (Sema::Tablo(ad)) adlar << ad;
+    }
+    q.Close();
+    return adlar;
+}
+
+}  // namespace
+
 OlusturmaSonucu VeritabaniOlustur(Baglanti& db, Sorgu& q, const QString& yol) {
     db.Close();
+    // The file is made and filled under another name in the same folder and
+    // only then put in place: a start cut short (killed, a full disk) leaves
+    // no half-made file that later starts would take for the data file.
+    const QString gecici = yol + QStringLiteral(".olusturuluyor");
+    QFile::remove(gecici);  // left by a creation that did not finish
     try {
-        Baglanti::CreateDatabase(yol);
+        Baglanti::CreateDatabase(gecici);
     } catch (const DbHatasi&) {
         return OlusturmaSonucu::Olusturulamadi;
     }
+    db.setDatabaseName(gecici);
+    try {
+        db.Open();
+    } catch (const DbHatasi&) {
+        QFile::remove(gecici);
+        db.setDatabaseName(yol);
+        return OlusturmaSonucu::Acilamadi;
+    }
+    TablolariOlustur(db, q);
+    // Single statements of the creation may fail unnoticed: the file counts
+    // only when every table and the version row are there.
+    bool tamam = false;
+    Sessizce([&] {
+        tamam = programTablolari(q).size() == static_cast<int>(Sema::Tablolar().size());
+        q.setSql(QStringLiteral("Select Count(*) As Sayi From Versiyon"));
+        q.Open();
+        tamam = tamam && q.fieldInt(QStringLiteral("Sayi")) == 1;
+        q.Close();
+    });
     db.Close();
     db.setDatabaseName(yol);
+    if (!tamam || !yenidenAdlandir(gecici, yol)) {
+        QFile::remove(gecici);
+        return OlusturmaSonucu::Olusturulamadi;
+    }
+    klasoruEsitle(yol);
     try {
         db.Open();
     } catch (const DbHatasi&) {
         return OlusturmaSonucu::Acilamadi;
     }
-    TablolariOlustur(db, q);
     return OlusturmaSonucu::Tamam;
+}
+
+DosyaTuru DosyaTuruBul(Baglanti& db, Sorgu& q) {
+    if (!programTablolari(q).isEmpty()) return DosyaTuru::Program;
+    q.setSql(QStringLiteral("SELECT count(*) AS Sayi FROM sqlite_master"));
+    q.Open();
+    const bool bos = q.fieldInt(QStringLiteral("Sayi")) == 0;
+    q.Close();
+    return bos && Revizyon::Okunan(db) == 0 ? DosyaTuru::Bos : DosyaTuru::Yabanci;
 }
 
 void TablolariOlustur(Baglanti& db, Sorgu& q) {
@@ -129,16 +205,50 @@ void TablolariOlustur(Baglanti& db, Sorgu& q) {
     q.Close();
 }
 
-void VersiyonKontrol(Baglanti& db, Sorgu& q) {
+namespace {
+
+int surumOku(Baglanti& db, Sorgu& q) {
     if (!db.Connected()) db.Open();
     q.Close();
     q.setSql(QStringLiteral("Select Versiyon.* From Versiyon"));
     q.Open();
     const int surum = static_cast<int>(q.fieldInt(QStringLiteral("Versiyonno")));
     q.Close();
+    return surum;
+}
+
+// Whether the indexes are as IndeksKomutlari() leaves them.
+bool indekslerTamam(Sorgu& q) {
+    static const QRegularExpression olustur(QStringLiteral("^CREATE INDEX IF NOT EXISTS (\\w+)"));
+    static const QRegularExpression kaldir(QStringLiteral("^DROP INDEX IF EXISTS (\\w+)"));
+    q.Close();
+    q.setSql(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'"));
+    q.Open();
+    QStringList varolan;
+    for (; !q.Eof(); q.Next()) varolan << q.fieldText(QStringLiteral("name"));
+    q.Close();
+    for (const QString& k : Sema::IndeksKomutlari()) {
+        if (const auto m = olustur.match(k); m.hasMatch() && !varolan.contains(m.captured(1)))
+            return false;
+        if (const auto m = kaldir.match(k); m.hasMatch() && varolan.contains(m.captured(1)))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool GuncellemeGerekli(Baglanti& db, Sorgu& q) {
+    return surumOku(db, q) < Sema::kSurum || !indekslerTamam(q) ||
+           Revizyon::Okunan(db) < Revizyon::EnSon();
+}
+
+void VersiyonKontrol(Baglanti& db, Sorgu& q) {
+    const int surum = surumOku(db, q);
     if (surum < Sema::kSurum) VeritabaniGuncelle(db, q, surum);
-    // The indexes also serve files that came from elsewhere already at the current version.
-    indeksler(q);
+    // The indexes also serve files that came from elsewhere already at the
+    // current version; a file that has them is not written to.
+    if (!indekslerTamam(q)) indeksler(q);
     q.Close();
     // Then the program's own storage revisions, all or none.
     Revizyon::Uygula(db);

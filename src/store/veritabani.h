@@ -13,10 +13,23 @@ namespace Veritabani {
 
 enum class OlusturmaSonucu { Tamam, Olusturulamadi, Acilamadi };
 
-// Creates the file at the connection's path, opens it and creates every table.
-// The caller shows "Veritabanı Oluşturulamadı !.." or "Veritabanı Açılamadı !.."
-// (number 1) for the two failures.
+// Creates the file at the given path with every table, opens it on db. The
+// file is filled under a temporary name beside it and renamed into place, so
+// a creation cut short leaves nothing (an empty file at the path is
+// replaced). The caller shows "Veritabanı Oluşturulamadı !.." or
+// "Veritabanı Açılamadı !.." (number 1) for the two failures.
 OlusturmaSonucu VeritabaniOlustur(Baglanti& db, Sorgu& q, const QString& yol);
+
+// What an open SQLite file is: one of ours (it holds at least one of the
+// program's tables; an empty Versiyon table is an old file to upgrade), an
+// empty database (no table at all: nothing to lose, made anew like a missing
+// file), or another program's database, which is not touched.
+enum class DosyaTuru { Program, Bos, Yabanci };
+DosyaTuru DosyaTuruBul(Baglanti& db, Sorgu& q);
+
+// Whether VersiyonKontrol would write anything (an older schema, missing
+// indexes, pending storage revisions). Raises DbHatasi like VersiyonKontrol.
+bool GuncellemeGerekli(Baglanti& db, Sorgu& q);
 
 // Creates every table with its default rows; a table that exists stays as it is.
 void TablolariOlustur(Baglanti& db, Sorgu& q);

@@ -1,5 +1,6 @@
 // The minute alarm check and the alarm window, driven by the pinned clock.
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include "ajandatest.h"
 #include "alanlar.h"
 #include "alarm.h"
+#include "alarmkurali.h"
 #include "mesaj.h"
 #include "tfajandaalarm.h"
 #include "zaman.h"
@@ -69,6 +71,12 @@ private slots:
     void kayitHatasiBildirilir();
     void sorguHatasiSessizBiter();
     void pencereHerSeyinUstunde();
+    void ertele_data();
+    void ertele();
+    void randevuVeKacirilanBasligi();
+    void duvarDakikasi();
+    void baslangic_data();
+    void baslangic();
 };
 
 void TstAlarm::kural_data() {
@@ -84,13 +92,14 @@ void TstAlarm::kural_data() {
     QTest::newRow("10:15 at 10:17:00") << QTime(10, 17) << 0 << 10 << 15 << 2 << false;
     QTest::newRow("10:15 at 10:14:59") << QTime(10, 14, 59) << 0 << 10 << 15 << 2 << false;
     QTest::newRow("10:59 at 10:59:30") << QTime(10, 59, 30) << 0 << 10 << 59 << 2 << true;
-    QTest::newRow("10:59 not at 11:00") << QTime(11, 0) << 0 << 10 << 59 << 2 << false;
-    QTest::newRow("23:59 yesterday not at midnight")
-        << QTime(0, 0, 30) << -1 << 23 << 59 << 2 << false;
+    QTest::newRow("10:59 at 11:00, the minute before across the hour")
+        << QTime(11, 0) << 0 << 10 << 59 << 2 << true;
+    QTest::newRow("23:59 yesterday at 00:00:30, across midnight")
+        << QTime(0, 0, 30) << -1 << 23 << 59 << 2 << true;
     QTest::newRow("10:15 tomorrow") << QTime(10, 15) << 1 << 10 << 15 << 2 << false;
     QTest::newRow("00:00 at 00:00:10") << QTime(0, 0, 10) << 0 << 0 << 0 << 2 << true;
-    QTest::newRow("the day, hour and minute decide, not Alarmvar")
-        << QTime(10, 15) << 0 << 10 << 15 << 1 << true;
+    QTest::newRow("an alarm not armed (Alarmvar 1) never comes")
+        << QTime(10, 15) << 0 << 10 << 15 << 1 << false;
 }
 
 void TstAlarm::kural() {
@@ -200,9 +209,11 @@ void TstAlarm::ikiAlarmBirPenceredeSirayla() {
     QCOMPARE(gorunenler[1].dakika, QStringLiteral("15"));
     QVERIFY(gorunenler[1].yenidenUyar);
     QCOMPARE(o.oku(QStringLiteral("bir")).alarmsaat, 11);
+    // Set again for the minute of the check (the prefill): the next minute,
+    // since the check has passed this one.
     QCOMPARE(o.oku(QStringLiteral("iki")).alarmvar, 2);
     QCOMPARE(o.oku(QStringLiteral("iki")).alarmsaat, 10);
-    QCOMPARE(o.oku(QStringLiteral("iki")).alarmdak, 15);
+    QCOMPARE(o.oku(QStringLiteral("iki")).alarmdak, 16);
     QCOMPARE(o.oku(QStringLiteral("baska")).alarmdak, 20);
     QCOMPARE(surucu.beklenmeyen(), 0);
 }
@@ -303,6 +314,112 @@ void TstAlarm::pencereHerSeyinUstunde() {
     QVERIFY(ustte);
     QVERIFY(etkin);
     QCOMPARE(baslik, QStringLiteral("Dikkat ! ..."));
+}
+
+void TstAlarm::ertele_data() {
+    QTest::addColumn<QTime>("saat");
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<QDate>("gun");
+    QTest::addColumn<qint64>("alarmsaat");
+    QTest::addColumn<qint64>("alarmdak");
+    QTest::newRow("5 dk") << QTime(10, 15, 40) << "BErtele5" << kBugun << qint64(10) << qint64(20);
+    QTest::newRow("10 dk") << QTime(10, 15, 40) << "BErtele10" << kBugun << qint64(10)
+                           << qint64(25);
+    QTest::newRow("30 dk across the hour")
+        << QTime(10, 45) << "BErtele30" << kBugun << qint64(11) << qint64(15);
+    QTest::newRow("1 saat across midnight")
+        << QTime(23, 30, 10) << "BErtele60" << kBugun.addDays(1) << qint64(0) << qint64(30);
+}
+
+void TstAlarm::ertele() {
+    QFETCH(QTime, saat);
+    QFETCH(QString, dugme);
+    QFETCH(QDate, gun);
+    QFETCH(qint64, alarmsaat);
+    QFETCH(qint64, alarmdak);
+    AjandaOrtami o;
+    o.ekle(alarmSatiri("a", kBugun, saat.hour(), saat.minute()));
+    Zaman::Ayarla(QDateTime(kBugun, saat));
+    {
+        ModalSurucu surucu({[&](QDialog* d) { d->findChild<QPushButton*>(dugme)->click(); }});
+        AlarmKontrol();
+        QCOMPARE(surucu.kalan(), 0);
+    }
+    const auto s = o.oku(QStringLiteral("a"));
+    QCOMPARE(s.alarmvar, 2);
+    QCOMPARE(s.alarmgun, gun);
+    QCOMPARE(s.alarmsaat, alarmsaat);
+    QCOMPARE(s.alarmdak, alarmdak);
+    // It comes again at that minute, and not before.
+    QList<Gorunen> gorunenler;
+    ModalSurucu sonra({kaydet(&gorunenler)});
+    Zaman::Ayarla(QDateTime(gun, QTime(int(alarmsaat), int(alarmdak))).addSecs(-60));
+    AlarmKontrol();
+    QCOMPARE(gorunenler.size(), 0);
+    Zaman::Ilerlet(60);
+    AlarmKontrol();
+    QCOMPARE(gorunenler.size(), 1);
+}
+
+void TstAlarm::randevuVeKacirilanBasligi() {
+    AjandaOrtami o;
+    o.ekle(alarmSatiri("zamaninda", kBugun, 10, 15));
+    o.ekle(alarmSatiri("kacan", kBugun, 10, 13));
+    // The last check got to 10:12; the next one runs at 10:15.
+    Zaman::Ayarla(QDateTime(kBugun, QTime(10, 12, 5)));
+    AlarmKontrol();
+    Zaman::Ayarla(QDateTime(kBugun, QTime(10, 15, 2)));
+    QStringList basliklar, randevular;
+    auto oku = [&](QDialog* d) {
+        auto* k = d->findChild<QLabel*>(QStringLiteral("LKacirilan"));
+        basliklar << (k->isVisible() ? k->text() : QString());
+        randevular << d->findChild<QLabel*>(QStringLiteral("LRandevu"))->text();
+        qobject_cast<TFAjandaalarm*>(d)->BCikis->click();
+    };
+    ModalSurucu surucu({oku, oku});
+    AlarmKontrol();
+    QCOMPARE(surucu.kalan(), 0);
+    QCOMPARE(basliklar,
+             QStringList({QStringLiteral("Kaçırılan alarm: 11.12.2026 10:13"), QString()}));
+    QCOMPARE(randevular, QStringList(2, QStringLiteral("Randevu: 11.12.2026 10:30")));
+}
+
+void TstAlarm::duvarDakikasi() {
+    const DuvarDakikasi gece{QDate(2026, 12, 31), 23 * 60 + 59};
+    QCOMPARE(gece.Ekle(1), (DuvarDakikasi{QDate(2027, 1, 1), 0}));
+    QCOMPARE(gece.Ekle(1).Ekle(-1), gece);
+    QCOMPARE(gece.Ekle(-1440 * 2 - 1).gun, QDate(2026, 12, 29));
+    QCOMPARE(gece.Ekle(1).Fark(gece), qint64(1));
+    QCOMPARE(DuvarDakikasi::Oku(gece.Metin()), gece);
+    QCOMPARE(gece.Gorunen(), QStringLiteral("31.12.2026 23:59"));
+    // A minute that Santiago's clock skips still reads back.
+    QCOMPARE(DuvarDakikasi::Oku(QStringLiteral("2024-09-08 00:30")),
+             (DuvarDakikasi{QDate(2024, 9, 8), 30}));
+    QVERIFY(!DuvarDakikasi::Oku(QStringLiteral("bozuk")).gecerli());
+    QCOMPARE(AlarmKurali::SonrakiDakikaya(QDateTime(kBugun, QTime(10, 15, 40, 500))), 19550);
+    QCOMPARE(AlarmKurali::SonrakiDakikaya(QDateTime(kBugun, QTime(10, 15))), 60050);
+}
+
+void TstAlarm::baslangic_data() {
+    QTest::addColumn<QString>("kayitli");
+    QTest::addColumn<QString>("beklenen");
+    QTest::newRow("never checked: this minute and the one before")
+        << QString() << "2026-12-11 10:13";
+    QTest::newRow("checked an hour ago") << "2026-12-11 09:15"
+                                         << "2026-12-11 09:15";
+    QTest::newRow("checked last year") << "2025-12-11 10:15"
+                                       << "2025-12-11 10:15";
+    QTest::newRow("the repeated autumn hour") << "2026-12-11 11:14"
+                                              << "2026-12-11 11:14";
+    QTest::newRow("clock put back by a day") << "2026-12-12 10:15"
+                                             << "2026-12-11 10:13";
+}
+
+void TstAlarm::baslangic() {
+    QFETCH(QString, kayitli);
+    QFETCH(QString, beklenen);
+    const DuvarDakikasi simdi = DuvarDakikasi::Oku(QStringLiteral("2026-12-11 10:15"));
+    QCOMPARE(AlarmKurali::Baslangic(DuvarDakikasi::Oku(kayitli), simdi).Metin(), beklenen);
 }
 
 QTEST_MAIN(TstAlarm)

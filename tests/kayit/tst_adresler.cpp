@@ -6,6 +6,7 @@
 
 #include "alanlar.h"
 #include "kayitortami.h"
+#include "mesaj.h"
 #include "tfadresler.h"
 #include "tfadreslernew.h"
 #include "yerlesim.h"
@@ -67,6 +68,10 @@ private slots:
     void oklarSarar();
     void tarihKurali();
     void silinmisSatirYeniKayitOlur();
+    void anahtarsizKisiDegisir_data();
+    void anahtarsizKisiDegisir();
+    void ozelTarihGunOlarakSaklanir_data();
+    void ozelTarihGunOlarakSaklanir();
     void kayittanOnceSilinenSatirKaybolmaz();
     void alanSinirlari();
     void yerlesimSaklanir();
@@ -376,6 +381,67 @@ void TstAdresler::silinmisSatirYeniKayitOlur() {
     a.show();
     b.show();
     QVERIFY(a.Keyvalue != b.Keyvalue);
+}
+
+void TstAdresler::anahtarsizKisiDegisir_data() {
+    QTest::addColumn<QString>("anahtar");
+    QTest::newRow("NULL") << QString();
+    QTest::newRow("boş") << QStringLiteral("");
+}
+
+void TstAdresler::anahtarsizKisiDegisir() {
+    // A contact written by the table viewer or an old file, without a key.
+    QFETCH(QString, anahtar);
+    KayitOrtami o;
+    o.sql(QStringLiteral("Insert Into Adresler (Ad, Keyvalue) Values ('Ali', :p1)"),
+          {anahtar.isNull() ? QVariant() : QVariant(anahtar)});
+    TFAdresler w;
+    w.show();
+    satirSec(w, 1);
+    ModalGelince([&](QDialog* d) {
+        auto* g = qobject_cast<TFAdreslernew*>(d);
+        QCOMPARE(g->Islem, 2);
+        Yaz(g->EAd, QStringLiteral("Veli"));
+        QTest::keyClick(g->EAd, Qt::Key_F9);
+    });
+    QTest::keyClick(w.izgara(), Qt::Key_F8);
+    QCOMPARE(o.deger(QStringLiteral("Select Count(*) From Adresler")).toInt(), 1);
+    QCOMPARE(o.deger(QStringLiteral("Select Ad From Adresler")).toString(), QStringLiteral("Veli"));
+    QCOMPARE(o.deger(QStringLiteral("Select length(Keyvalue) From Adresler")).toInt(), 20);
+    QVERIFY(MesajTest::Gosterilenler().isEmpty());
+    QCOMPARE(guncelAd(w), QStringLiteral("Veli"));
+}
+
+void TstAdresler::ozelTarihGunOlarakSaklanir_data() {
+    QTest::addColumn<QString>("yazilan");
+    QTest::addColumn<QString>("saklanan");
+    // Days whose midnight the clock skips in Cairo and in Santiago.
+    QTest::newRow("Kahire") << QStringLiteral("26042024") << QStringLiteral("2024-04-26 00:00:00");
+    QTest::newRow("Santiago") << QStringLiteral("08092024")
+                              << QStringLiteral("2024-09-08 00:00:00");
+}
+
+void TstAdresler::ozelTarihGunOlarakSaklanir() {
+    QFETCH(QString, yazilan);
+    QFETCH(QString, saklanan);
+    KayitOrtami o;
+    {
+        TFAdreslernew g;
+        g.EAd->setText(QStringLiteral("Gün"));
+        g.show();
+        Yaz(g.EOzeltarih, yazilan);
+        Yaz(g.EDogumtarihi, yazilan);
+        QTest::keyClick(g.EAd, Qt::Key_F9);
+    }
+    QCOMPARE(
+        o.deger(QStringLiteral("Select Ozeltarih || '|' || Dogumtarihi From Adresler")).toString(),
+        saklanan + QLatin1Char('|') + saklanan);
+    TFAdreslernew g;
+    g.Sirano = 1;
+    g.Islem = 2;
+    g.show();
+    QCOMPARE(g.EOzeltarih->text(), QDate::fromString(yazilan, QStringLiteral("ddMMyyyy"))
+                                       .toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void TstAdresler::kayittanOnceSilinenSatirKaybolmaz() {

@@ -51,7 +51,7 @@ void TstBakimGirisleri::yedeklemePenceresiTekOlarakAcilir() {
     TFMainform ana(o.dm, false);
     ana.ProgramiGoster();
     auto* menu = ana.findChild<QAction*>(QStringLiteral("Msislemler"));
-    QVERIFY(menu && !menu->isVisible());
+    QVERIFY(menu && menu->isVisible());
     auto* yedekle = ana.findChild<QAction*>(QStringLiteral("Msyedekle"));
     yedekle->trigger();
     yedekle->trigger();

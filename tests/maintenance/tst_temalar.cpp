@@ -50,6 +50,7 @@ private slots:
     void temaListesi_data();
     void temaListesi();
     void klasordekiResimlerinYolu();
+    void kullanicininTemalari();
     void paletSatiri();
     void acilistaSeciliOgeYok();
     void onizlemeVeGeriAlma();
@@ -74,6 +75,24 @@ void TstTemalar::init() {
     temaKlasoru(klasor_.path());
     TemaYoneticisi::Ornek().setKlasor(klasor_.path());
     TemaYoneticisi::Ornek().setAd(kIc);
+}
+
+void TstTemalar::kullanicininTemalari() {
+    // The user's own skins (in the data folder) beside the shipped ones; the
+    // user's wins over a shipped one of the same name.
+    QTemporaryDir kullanici;
+    yaz(kullanici.filePath(QStringLiteral("Gece.qss")), "QDialog { background: navy; }");
+    yaz(kullanici.filePath(QStringLiteral("Benim.qss")), "QDialog { background: teal; }");
+    TemaYoneticisi& tema = TemaYoneticisi::Ornek();
+    tema.setKlasorler({kullanici.path(), klasor_.path()});
+    const QStringList adlar = tema.Temalar();
+    QCOMPARE(adlar.count(QStringLiteral("Gece")), 1);
+    QVERIFY(adlar.contains(QStringLiteral("Benim")));
+    QVERIFY(adlar.contains(QStringLiteral("Ak")));
+    QVERIFY(adlar.contains(QStringLiteral("Lale")));
+    QVERIFY(tema.StilMetni(QStringLiteral("Gece")).contains(QLatin1String("navy")));
+    QVERIFY(tema.StilMetni(QStringLiteral("Ak")).contains(QLatin1String("white")));
+    tema.setKlasor(klasor_.path());
 }
 
 void TstTemalar::temaListesi_data() {

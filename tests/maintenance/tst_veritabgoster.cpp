@@ -51,11 +51,15 @@ void TstVeritabgoster::tabloListesi() {
     QCOMPARE(v.windowTitle(), QStringLiteral("Veritabani ..."));
     auto* t1 = v.findChild<QComboBox*>(QStringLiteral("ETablo1"));
     auto* t2 = v.findChild<QComboBox*>(QStringLiteral("ETablo2"));
-    const QStringList beklenen{QStringLiteral("Adresler"),      QStringLiteral("Ajanda"),
-                               QStringLiteral("Hatalog"),       QStringLiteral("Kasahar"),
-                               QStringLiteral("Notlar"),        QStringLiteral("Params"),
-                               QStringLiteral("Sadres"),        QStringLiteral("Versiyon"),
-                               QStringLiteral("Yedekdosyalar"), QStringLiteral("Yedekler")};
+    // The schema's tables and the program's own.
+    const QStringList beklenen{
+        QStringLiteral("Adresler"),       QStringLiteral("Ajanda"),
+        QStringLiteral("Alarmtakip"),     QStringLiteral("DisKimlik"),
+        QStringLiteral("EsitlemeAyari"),  QStringLiteral("EsitlemeDurumu"),
+        QStringLiteral("Hatalog"),        QStringLiteral("Kasahar"),
+        QStringLiteral("Notlar"),         QStringLiteral("Params"),
+        QStringLiteral("Sadres"),         QStringLiteral("Versiyon"),
+        QStringLiteral("Yedekdosyalar"),  QStringLiteral("Yedekler")};
     QCOMPARE(listesi(t1), beklenen);
     QCOMPARE(listesi(t2), beklenen);
     QVERIFY(t1->currentText().isEmpty());

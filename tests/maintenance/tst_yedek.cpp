@@ -86,19 +86,21 @@ void TstYedek::kaydet() {
 }
 
 void TstYedek::adimlarSirayla() {
-    // A path too long for the column stops the save in its second step: the
-    // parameters and the paths before it are in, nothing has been deleted.
+    // A path too long even for the widened column stops the save in its
+    // second step: nothing of the save stays, neither the parameters nor the
+    // paths before it. A long path a user really has is stored.
     BakimOrtami o;
     dosyalariKaydet(o, {QStringLiteral("/eski.txt")});
     Sorgu q(o.dm.DB_Zafo), q2(o.dm.DB_Zafo);
-    const QString uzun = QStringLiteral("/") + QString(150, QLatin1Char('u'));
+    const QString cokUzun = QStringLiteral("/") + QString(1024, QLatin1Char('u'));
     QVERIFY_THROWS_EXCEPTION(DbHatasi, YedekTanim::Kaydet(q, q2, QStringLiteral("K"), QString(),
-                                                          {QStringLiteral("/yeni.txt"), uzun,
+                                                          {QStringLiteral("/yeni.txt"), cokUzun,
                                                            QStringLiteral("/sonra.txt")}));
-    QCOMPARE(o.sutun(QStringLiteral("Select musterikod From Params")),
-             QStringList{QStringLiteral("K")});
-    QCOMPARE(kayitliDosyalar(o),
-             (QStringList{QStringLiteral("/eski.txt"), QStringLiteral("/yeni.txt")}));
+    QCOMPARE(o.sutun(QStringLiteral("Select musterikod From Params")), QStringList{QString()});
+    QCOMPARE(kayitliDosyalar(o), QStringList{QStringLiteral("/eski.txt")});
+    const QString uzun = QStringLiteral("/mnt/ortak/") + QString(300, QLatin1Char('u'));
+    QVERIFY_DB(YedekTanim::Kaydet(q, q2, QStringLiteral("K"), QString(), {uzun}));
+    QCOMPARE(kayitliDosyalar(o), QStringList{uzun});
 }
 
 void TstYedek::yeniVeritabanindaBos() {

@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include "dbhatasi.h"
 #include "jetfikstur.h"
 #include "mesaj.h"
 #include "sorgu.h"
@@ -10,6 +13,7 @@
 #include "umainform.h"
 #include "uygulama.h"
 #include "zafofonksiyon.h"
+#include "zafoputil.h"
 #include "zaman.h"
 
 namespace {
@@ -42,6 +46,35 @@ bool mesajVar(const QString& metin, int numara) {
     return false;
 }
 
+// The message with the number whose text starts with the given line; empty when none.
+QString mesajBul(const QString& ilkSatir, int numara) {
+    for (const auto& k : MesajTest::Gosterilenler())
+        if (k.metin.startsWith(ilkSatir) && k.numara == numara) return k.metin;
+    return QString();
+}
+
+QByteArray dosyaIcerigi(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A data file of the program with a few hundred contacts, closed.
+QString doluDosya(const QTemporaryDir& dizin) {
+    TDm dm(dizin.path());
+    if (!dm.DataModuleCreate()) return QString();
+    dm.Q_Temp.setSql(QStringLiteral("BEGIN"));
+    dm.Q_Temp.Execute();
+    dm.Q_Temp.setSql(QStringLiteral("Insert Into Adresler (Ad, Notlar) Values (:a, :n)"));
+    for (int i = 0; i < 400; ++i) {
+        dm.Q_Temp.paramText(QStringLiteral("a"), QStringLiteral("Kişi %1").arg(i));
+        dm.Q_Temp.paramText(QStringLiteral("n"), QString(150, QLatin1Char('n')));
+        dm.Q_Temp.Execute();
+    }
+    dm.Q_Temp.setSql(QStringLiteral("COMMIT"));
+    dm.Q_Temp.Execute();
+    return dm.VeritabaniYolu();
+}
+
 }  // namespace
 
 class TstAnaPencere : public QObject {
@@ -66,6 +99,11 @@ private slots:
     void yeniDosyaOlusturulur();
     void veritabaniOlmayanDosya();
     void yazilamayanKlasor();
+    void bosDosyaYokSayilir_data();
+    void bosDosyaYokSayilir();
+    void baskaProgramDosyasi();
+    void bozukDosya();
+    void saltOkunurDosya();
     void eskiJetDosyasiAktarilir();
     void yanlisParolaliJetDosyasi();
     void tepsideBaslar();
@@ -106,8 +144,95 @@ void TstAnaPencere::veritabaniOlmayanDosya() {
 void TstAnaPencere::yazilamayanKlasor() {
     TDm dm(QStringLiteral("/proc/kovimaro-yok"));
     QVERIFY(!dm.DataModuleCreate());
-    QVERIFY(mesajVar(QStringLiteral("Veritabanı Oluşturulamadı !.."), 1));
+    // The reason and the folder are said, not only that it failed.
+    const QString metin = mesajBul(QStringLiteral("Veritabanı Oluşturulamadı !.."), 1);
+    QVERIFY(metin.contains(QLatin1String("/proc/kovimaro-yok")));
     QCOMPARE(MesajTest::Gosterilenler().size(), 1);
+}
+
+void TstAnaPencere::bosDosyaYokSayilir_data() {
+    QTest::addColumn<bool>("sqlite");
+    QTest::newRow("0 bayt") << false;
+    QTest::newRow("tablosuz SQLite dosyası") << true;  // an earlier start cut short
+}
+
+void TstAnaPencere::bosDosyaYokSayilir() {
+    QFETCH(bool, sqlite);
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("Kovimaro.Vdb"));
+    if (sqlite) {
+        Baglanti::CreateDatabase(yol);
+        QCOMPARE(QFileInfo(yol).size(), 4096);
+    } else {
+        QFile(yol).open(QIODevice::WriteOnly);
+    }
+    TDm dm(dizin.path());
+    QVERIFY(dm.DataModuleCreate());
+    QVERIFY(MesajTest::Gosterilenler().isEmpty());
+    QCOMPARE(tekDeger(dm.Q_Temp, QStringLiteral("Select Versiyonno From Versiyon")), 53);
+    QCOMPARE(tekDeger(dm.Q_Temp, QStringLiteral("Select Count(*) From Params")), 1);
+}
+
+void TstAnaPencere::baskaProgramDosyasi() {
+    QTemporaryDir dizin;
+    const QString yol = dizin.filePath(QStringLiteral("Kovimaro.Vdb"));
+    {
+        Baglanti::CreateDatabase(yol);
+        Baglanti db;
+        db.setDatabaseName(yol);
+        db.Open();
+        db.Calistir(QStringLiteral("Create Table moz_places (id INTEGER, url TEXT)"));
+    }
+    const QByteArray once = dosyaIcerigi(yol);
+    TDm dm(dizin.path());
+    QVERIFY(!dm.DataModuleCreate());
+    const QString metin = mesajBul(QStringLiteral("Veritabanı Açılamadı !.."), 10001);
+    QVERIFY(metin.contains(QDir::toNativeSeparators(dizin.path())));
+    QCOMPARE(dosyaIcerigi(yol), once);
+    QCOMPARE(QDir(dizin.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Kovimaro.Vdb")});
+}
+
+void TstAnaPencere::bozukDosya() {
+    QTemporaryDir dizin;
+    const QString yol = doluDosya(dizin);
+    QVERIFY(!yol.isEmpty());
+    // One page in the middle overwritten, as a bad sector or a cut copy leaves it.
+    {
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        f.seek((f.size() / 4096 / 2) * 4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    const QByteArray once = dosyaIcerigi(yol);
+    TDm dm(dizin.path());
+    bool bitti = false;
+    dm.ProgramiBitir = [&] { bitti = true; };
+    // Start-up does not wait for the check; the check then ends the program.
+    QVERIFY(dm.DataModuleCreate());
+    QTRY_VERIFY_WITH_TIMEOUT(bitti, 30000);
+    QVERIFY(dm.bozuk());
+    const QString metin = mesajBul(QStringLiteral("Veritabanı Açılamadı !.."), 10001);
+    QVERIFY(metin.contains(QLatin1String("bozuk")));
+    QVERIFY(metin.contains(QDir::toNativeSeparators(dizin.path())));
+    QVERIFY2(metin.contains(QStringLiteral("yedeğinizden")), qPrintable(metin));
+    dm.DB_Zafo.Open();
+    dm.Q_Temp.setSql(QStringLiteral("Update Params Set kolmod = 9"));
+    QVERIFY_THROWS_EXCEPTION(DbHatasi, dm.Q_Temp.Execute());
+    dm.DB_Zafo.Close();
+    QCOMPARE(dosyaIcerigi(yol), once);
+}
+
+void TstAnaPencere::saltOkunurDosya() {
+    if (::geteuid() == 0) QSKIP("file modes do not bind the superuser");
+    QTemporaryDir dizin;
+    const QString yol = doluDosya(dizin);
+    QVERIFY(QFile::setPermissions(yol, QFile::ReadOwner));
+    TDm dm(dizin.path());
+    QVERIFY(dm.DataModuleCreate());
+    const QString metin = mesajBul(QStringLiteral("Veritabanı dosyasına yazılamıyor !.."), 0);
+    QVERIFY(metin.contains(QDir::toNativeSeparators(dizin.path())));
+    QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void TstAnaPencere::eskiJetDosyasiAktarilir() {
@@ -125,6 +250,8 @@ void TstAnaPencere::eskiJetDosyasiAktarilir() {
     QFile kopya(yol + QStringLiteral(".jet"));
     QVERIFY(kopya.open(QIODevice::ReadOnly));
     QCOMPARE(kopya.readAll(), ozgun);
+    // It holds the accounting link's password: its owner only, like the new file.
+    QCOMPARE(kopya.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
     QCOMPARE(tekDeger(dm.Q_Temp, QStringLiteral("Select Versiyonno From Versiyon")), 53);
     QCOMPARE(tekDeger(dm.Q_Temp, QStringLiteral("Select Count(*) From Adresler")), 6);
     QCOMPARE(tekDeger(dm.Q_Temp, QStringLiteral("Select acilismesaj From Params")), 0);
@@ -171,7 +298,8 @@ void TstAnaPencere::tepsiTiklamaKurali() {
     QVERIFY(!pencere.isVisible());
     pencere.JvTrayClick(QSystemTrayIcon::Trigger);
     QVERIFY(pencere.isVisible());
-    QVERIFY(!pencere.zamanlayiciAcik());
+    // The alarms are checked while the window is shown too.
+    QVERIFY(pencere.zamanlayiciAcik());
 }
 
 void TstAnaPencere::modulTekPencere() {
@@ -248,7 +376,10 @@ void TstAnaPencere::otomatikBaslatHatasiKaydedilir() {
     const QString engel = yeni.dizin.filePath(QStringLiteral("engel"));
     QFile(engel).open(QIODevice::WriteOnly);
     qputenv("XDG_CONFIG_HOME", engel.toUtf8());
+    // As an installed program: one run from a build folder registers nothing.
+    OtomatikBaslatProgrami() = QStringLiteral("/usr/bin/kovimaro");
     { TFMainform pencere(dm, true); }
+    OtomatikBaslatProgrami().clear();
     qputenv("XDG_CONFIG_HOME", onceki);
     dm.DB_Zafo.Open();
     dm.Q_Temp.setSql(QStringLiteral("Select * From Hatalog"));
@@ -266,9 +397,10 @@ void TstAnaPencere::zamanlayiciAlarmKontroluYapar() {
     TDm& dm = yeni.dm;
     TFMainform pencere(dm, true);
     int sayac = 0;
-    TFMainform::AlarmKontrolu() = [&] {
+    TFMainform::AlarmKontrolu() = [&]() -> AlarmSonucu {
         ++sayac;
-        QVERIFY(!pencere.zamanlayiciAcik());  // off during its own tick
+        // Already set for the next minute: a long check does not stop the clock.
+        [&] { QVERIFY(pencere.zamanlayiciAcik()); }();
         dm.DB_Zafo.Open();
         throw std::runtime_error("ignored");
     };

@@ -98,6 +98,24 @@ void TstOrtak::otomatikBaslat() {
     QVERIFY2(icerik.contains(QStringLiteral("Exec=\"/opt/my \\\\\"apps\\\\\"/kovimaro\"\n")),
              qPrintable(icerik));
     QVERIFY(!KullaniciAdi().isEmpty());
+
+    // A % would start a field code; a line break would start a line of its own.
+    OtomatikBaslat(QStringLiteral("Kovimaro"), QStringLiteral("/opt/100%/kovimaro"));
+    QVERIFY(f.seek(0));
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(
+        QString::fromUtf8(f.readAll()).contains(QStringLiteral("Exec=\"/opt/100%%/kovimaro\"\n")));
+    f.close();
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error,
+        OtomatikBaslat(QStringLiteral("Kovimaro"), QStringLiteral("/tmp/x\nExec=/tmp/kotu")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!f.readAll().contains("kotu"));
+
+    // A copy run from a build folder is not registered; an installed one is.
+    QVERIFY(DerlemeKlasorunde(QCoreApplication::applicationFilePath()));
+    QVERIFY(!DerlemeKlasorunde(QStringLiteral("/usr/bin/kovimaro")));
 }
 
 void TstOrtak::tarihKurali() {

@@ -187,7 +187,8 @@ void TstVeritabani::guncelleme() {
     q.setSql(QStringLiteral(
         "Select count(*) As n From sqlite_master Where type = 'index' And name Like 'Ajanda_%'"));
     QVERIFY_DB(q.Open());
-    QCOMPARE(q.fieldInt(QStringLiteral("n")), 3);
+    // Ajid, Alarmgun and Bastar, and the armed alarms' index of the revisions.
+    QCOMPARE(q.fieldInt(QStringLiteral("n")), 4);
 }
 
 void TstVeritabani::bosVersiyonTablosu() {

@@ -1,21 +1,34 @@
 // Kovimaro: a personal organiser that waits in the notification area.
 
 #include <QCoreApplication>
+#include <QStringList>
 
+#include "komutsatiri.h"
 #include "moduller.h"
 #include "tekornek.h"
 #include "udm.h"
 #include "umainform.h"
 #include "uygulama.h"
+#include "veriyeri.h"
 
 int main(int argc, char** argv) {
+    QStringList argumanlar;
+    for (int i = 1; i < argc; ++i) argumanlar.append(QString::fromLocal8Bit(argv[i]));
+    const KomutSatiri::Istek istek = KomutSatiri::Ayristir(argumanlar);
+    if (istek.tur != KomutSatiri::Istek::Yok) return KomutSatiri::Calistir(argc, argv, istek);
+
     Uygulama uygulama(argc, argv);
     Uygulama::KimlikKur();
 
     TekOrnek tekOrnek(TekOrnek::VarsayilanAd());
     if (tekOrnek.BaskasiCalisiyor()) return 0;
 
-    TDm dm(QCoreApplication::applicationDirPath());
+    // The data file lives in the user's data folder, or beside the program
+    // in portable use; the settings and skins follow it.
+    const QString programKlasoru = QCoreApplication::applicationDirPath();
+    const QString veriKlasoru = VeriYeri::Sec(programKlasoru);
+    VeriYeri::Kur(veriKlasoru, programKlasoru);
+    TDm dm(veriKlasoru);
     Dm = &dm;
     if (!dm.DataModuleCreate()) return 1;
 
@@ -23,9 +36,14 @@ int main(int argc, char** argv) {
     TFMainform anaPencere(dm);
     FMainform = &anaPencere;
     tekOrnek.Dinle();
+    tekOrnek.IsleyiciKur([&](const QByteArray& is, auto yanitla) {
+        KomutSatiri::DevralinanIs(dm.VeritabaniYolu(), is, std::move(yanitla), &anaPencere);
+    });
     QObject::connect(&tekOrnek, &TekOrnek::gosterIstendi, &anaPencere, &TFMainform::ProgramiGoster);
 
-    const int sonuc = Uygulama::exec();
+    // A check that found the file damaged during start-up has told the user;
+    // the program ends without going on.
+    const int sonuc = dm.bozuk() ? 1 : Uygulama::exec();
     Dm = nullptr;
     return sonuc;
 }

@@ -28,7 +28,7 @@ void diyalog(const char* ad) {
 
 void ModulleriKaydet() {
     TFMainform::Moduller().insert(QStringLiteral("FAJANDA"), [] { return new TFAjanda; });
-    TFMainform::AlarmKontrolu() = [] { AlarmKontrol(); };
+    TFMainform::AlarmKontrolu() = [] { return AlarmKontrol(); };
     TFMainform::Moduller().insert(QStringLiteral("FADRESLER"), [] { return new TFAdresler; });
     TFMainform::Moduller().insert(QStringLiteral("FNOTLAR"), [] { return new TFNotlar; });
     TFMainform::Moduller().insert(QStringLiteral("FKASAHAR"), [] { return new TFKasahar; });

@@ -15,16 +15,21 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "aktarimmenusu.h"
+#include "alarmkurali.h"
 #include "dbhatasi.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
 #include "tema.h"
 #include "udm.h"
 #include "uygulama.h"
+#include "uykuizleyici.h"
 #include "veritabani.h"
+#include "veriyeri.h"
 #include "web.h"
 #include "zafofonksiyon.h"
 #include "zafoputil.h"
+#include "zaman.h"
 
 TFMainform* FMainform = nullptr;
 
@@ -43,8 +48,8 @@ QHash<QString, TFMainform::DiyalogFabrikasi>& TFMainform::Diyaloglar() {
     return d;
 }
 
-std::function<void()>& TFMainform::AlarmKontrolu() {
-    static std::function<void()> f;
+std::function<AlarmSonucu()>& TFMainform::AlarmKontrolu() {
+    static std::function<AlarmSonucu()> f;
     return f;
 }
 
@@ -56,6 +61,7 @@ TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
       JvTray(new QSystemTrayIcon(this)),
       TrayMenu(new QMenu(this)),
       MyTime(new QTimer(this)),
+      uyku_(new UykuIzleyici(QDBusConnection::systemBus(), this)),
       FormPlace(QStringLiteral("Zafo"), QStringLiteral("Kovimaro"), Yerlesim::Depo::Yerel) {
     simgeKaynaklari();
     setObjectName(QStringLiteral("FMainform"));
@@ -112,8 +118,12 @@ TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
     connect(JvTray, &QSystemTrayIcon::activated, this, &TFMainform::JvTrayClick);
 
     MyTime->setObjectName(QStringLiteral("MyTime"));
-    MyTime->setInterval(60000);
+    // Single shots, each set to the next turn of the minute, so that an
+    // alarm comes at its minute and not up to a minute late.
+    MyTime->setSingleShot(true);
+    MyTime->setTimerType(Qt::PreciseTimer);
     connect(MyTime, &QTimer::timeout, this, &TFMainform::ZamanlayiciIsle);
+    connect(uyku_, &UykuIzleyici::uyandi, this, &TFMainform::ZamanlayiciIsle);
 
     FormCreate();
 }
@@ -197,7 +207,10 @@ void TFMainform::menuleriKur() {
     QMenu* Msislemler = altMenu("Msislemler", QStringLiteral("İşlemler"));
     eylem(Msislemler, "Msyedekle", QStringLiteral("Yedekleme"),
           [this] { ModulAc(QStringLiteral("FYEDEKLE")); });
-    Msislemler->menuAction()->setVisible(false);
+    eylem(Msislemler, "MsDisaAktar", QStringLiteral("Dışa Aktar ..."),
+          [this] { AktarimMenusu::DisaAktar(this, dm_.VeritabaniYolu()); });
+    eylem(Msislemler, "MsIceAktar", QStringLiteral("İçe Aktar ..."),
+          [this] { AktarimMenusu::IceAktar(this, dm_.VeritabaniYolu()); });
     QMenu* MsTanimlar = altMenu("MsTanimlar", QStringLiteral("Tanımlar"));
     eylem(MsTanimlar, "MsYedekTanimlari", QStringLiteral("Yedekleme Tanımları"),
           [this] { diyalogAc(QStringLiteral("TFTanimyedek")); });
@@ -219,6 +232,9 @@ void TFMainform::menuleriKur() {
     ustEylem("Mshakkinda", QStringLiteral("Hakkında"),
              [this] { diyalogAc(QStringLiteral("TFHakkinda")); });
     ustEylem("Mscikis", QStringLiteral("Çıkış"), [this] { SbCikis->click(); });
+    // Without a notification area there is no tray menu to end the program from.
+    ustEylem("MsProgramdanCik", QStringLiteral("Programdan Çık"), [this] { TMsCikisClick(); });
+    MainMenu1->findChild<QAction*>(QStringLiteral("MsProgramdanCik"))->setVisible(!tepsiVar_);
 
     eylem(TrayMenu, "TMsProgramiAc", QStringLiteral("Programı Aç"), [this] { ProgramiGoster(); });
     TrayMenu->addSeparator();
@@ -234,18 +250,22 @@ void TFMainform::FormCreate() {
     try {
         ParametreleriOku(dm_.Q_Temp);
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata.mesaj());
+        HataPenceresi(hata);
     }
     alertAcik_ = false;
-    try {
-        OtomatikBaslat(QStringLiteral("Kovimaro"), QCoreApplication::applicationFilePath());
-    } catch (const std::exception&) {
-        Veritabani::HataKaydet(dm_.DB_Zafo, dm_.Q_Temp, 5, QStringLiteral("MainFormCreate"),
-                               QStringLiteral("Registry update yapılamadı."));
+    const QString program = OtomatikBaslatProgrami().isEmpty()
+                                ? QCoreApplication::applicationFilePath()
+                                : OtomatikBaslatProgrami();
+    if (!DerlemeKlasorunde(program)) {
+        try {
+            OtomatikBaslat(QStringLiteral("Kovimaro"), program);
+        } catch (const std::exception&) {
+            Veritabani::HataKaydet(dm_.DB_Zafo, dm_.Q_Temp, 5, QStringLiteral("MainFormCreate"),
+                                   QStringLiteral("Registry update yapılamadı."));
+        }
     }
     Sessizce([&] {
-        TemaYoneticisi::Ornek().setKlasor(QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/Temalar"));
+        TemaYoneticisi::Ornek().setKlasorler(VeriYeri::TemaKlasorleri());
         TepsiyeGonder();
     });
     Sessizce([&] { TemaVeKullaniciOku(); });
@@ -253,6 +273,8 @@ void TFMainform::FormCreate() {
     // Without a notification area the program would be out of reach: it shows
     // its window at start instead.
     if (!tepsiVar_) QTimer::singleShot(0, this, [this] { ProgramiGoster(); });
+    // Alarms that fell due while the program was not running come up at once.
+    QTimer::singleShot(0, this, &TFMainform::ZamanlayiciIsle);
 }
 
 void TFMainform::TemaVeKullaniciOku() {
@@ -285,14 +307,13 @@ void TFMainform::TemaVeKullaniciOku() {
 
 void TFMainform::TepsiyeGonder() {
     if (tepsiVar_) JvTray->show();
-    MyTime->start();
+    if (!MyTime->isActive()) zamanlayiciKur();
     dm_.DB_Zafo.Close();
     if (AcilisSayaci > 0) BirAlertMesajGoster();
 }
 
 void TFMainform::ProgramiGoster() {
     if (!TemaYoneticisi::Ornek().aktif()) TemaYoneticisi::Ornek().setAktif(true);
-    MyTime->stop();
     if (tepsiVar_) JvTray->hide();
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -331,13 +352,32 @@ bool TFMainform::zamanlayiciAcik() const {
     return MyTime->isActive();
 }
 
+void TFMainform::zamanlayiciKur() {
+    MyTime->start(AlarmKurali::SonrakiDakikaya(Zaman::Simdi()));
+}
+
 void TFMainform::ZamanlayiciIsle() {
-    MyTime->stop();
+    // The next tick is set first: an alarm window left open for a while does
+    // not stop the clock.
+    zamanlayiciKur();
+    AlarmSonucu sonuc = AlarmSonucu::Tamam;
     Sessizce([&] {
-        if (AlarmKontrolu()) AlarmKontrolu()();
+        if (AlarmKontrolu()) sonuc = AlarmKontrolu()();
     });
-    Sessizce([&] { dm_.DB_Zafo.Close(); });
-    MyTime->start();
+    if (sonuc == AlarmSonucu::Suruyor) {
+        // A tick inside the running check's alarm window: that check runs
+        // once more when it ends, for what fell due meanwhile.
+        bekleyenTik_ = true;
+        return;
+    }
+    // The connection stays open while the window is shown (the modules use it).
+    if (!isVisible()) Sessizce([&] { dm_.DB_Zafo.Close(); });
+    if (sonuc == AlarmSonucu::Okunamadi && MyTime->remainingTime() > kYenidenDeneme)
+        MyTime->start(kYenidenDeneme);
+    if (bekleyenTik_) {
+        bekleyenTik_ = false;
+        QTimer::singleShot(0, this, &TFMainform::ZamanlayiciIsle);
+    }
 }
 
 void TFMainform::BirAlertMesajGoster() {
@@ -345,9 +385,17 @@ void TFMainform::BirAlertMesajGoster() {
     if (alertAcik_) return;
     TMasaustuUyarisi::Ayar ayar;
     ayar.baslik = QStringLiteral("Kovimaro Burada Açık");
-    ayar.metin = QStringLiteral(
-        "\nProgramınız kullanıma hazır olarak beklemektedir.\n\nÇalıştırmak için aşağıda "
-        "programın simgesini bulup bir kere tıklamanız yeterlidir.\n");
+    // Without a notification area there is no icon to point to: the window
+    // stays on the task bar, and the alarms come while it is open as well.
+    ayar.metin = tepsiVar_
+                     ? QStringLiteral(
+                           "\nProgramınız kullanıma hazır olarak beklemektedir.\n\nÇalıştırmak "
+                           "için aşağıda programın simgesini bulup bir kere tıklamanız "
+                           "yeterlidir.\n")
+                     : QStringLiteral(
+                           "\nProgramınız kullanıma hazır olarak beklemektedir.\n\nPencere "
+                           "açıkken ya da küçültülmüşken de alarmlarınız zamanında "
+                           "gösterilir.\n");
     ayar.resim = QIcon(QStringLiteral(":/simgeler/kovimaro.svg")).pixmap(48, 48);
     // Heights as the alert's fonts were given, in the pixels of this desktop.
     ayar.metinBoyu = 13;

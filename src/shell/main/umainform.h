@@ -6,6 +6,7 @@
 #include <QSystemTrayIcon>
 #include <functional>
 
+#include "alarm.h"
 #include "yerlesim.h"
 
 class QAction;
@@ -16,11 +17,13 @@ class QTimer;
 class QToolButton;
 class TDm;
 class TMasaustuUyarisi;
+class UykuIzleyici;
 
 // The main window: the frame the modules open in, and the program's resident
-// part. It lives in the notification area, where the minute timer checks the
-// agenda alarms; a click on the tray icon brings it up, and closing or
-// minimising it sends the program back to the tray.
+// part. It lives in the notification area; a click on the tray icon brings it
+// up, and closing or minimising it sends the program back to the tray. Its
+// timer checks the agenda alarms at every turn of the minute, at start and on
+// waking from sleep, whether the window is shown or not.
 class TFMainform : public QMainWindow {
     Q_OBJECT
 
@@ -50,7 +53,9 @@ public:
     static QHash<QString, ModulFabrikasi>& Moduller();
     static QHash<QString, DiyalogFabrikasi>& Diyaloglar();
     // The minute tick's alarm check.
-    static std::function<void()>& AlarmKontrolu();
+    static std::function<AlarmSonucu()>& AlarmKontrolu();
+    // After a check that could not read the file, the next try comes this soon.
+    static constexpr int kYenidenDeneme = 15000;
 
     bool alertAcik() const { return alertAcik_; }
     bool zamanlayiciAcik() const;
@@ -67,6 +72,7 @@ private:
     void menuleriKur();
     void aracCubugunuKur();
     void diyalogAc(const QString& ad);
+    void zamanlayiciKur();
 
     TDm& dm_;
     bool tepsiVar_;
@@ -74,6 +80,7 @@ private:
     QSystemTrayIcon* JvTray;
     QMenu* TrayMenu;
     QTimer* MyTime;
+    UykuIzleyici* uyku_;
     QToolButton* SbCikis = nullptr;
     QLabel* Zafologo = nullptr;
     QWidget* kose_ = nullptr;
@@ -82,6 +89,7 @@ private:
     bool alertAcik_ = false;
     bool yerlesimYuklendi_ = false;
     bool bitiyor_ = false;
+    bool bekleyenTik_ = false;
 };
 
 extern TFMainform* FMainform;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -78,8 +79,10 @@ void bagla(sqlite3* db, sqlite3_stmt* st, int no, const QVariant& v) {
             rc = sqlite3_bind_double(st, no, v.toDouble());
             break;
         case QMetaType::QDateTime: {
-            // Dates as the statement component stores them, wall time as the file had it.
-            const QString s = Sorgu::tarihMetni(v.toDateTime());
+            // Dates as the statement component stores them: the day and the wall
+            // time as the file had them, never through a local date-time.
+            const QDateTime an = v.toDateTime();
+            const QString s = Sorgu::tarihMetni(an.date(), an.time());
             rc = sqlite3_bind_text16(st, no, s.utf16(), static_cast<int>(s.size() * 2),
                                      SQLITE_TRANSIENT);
             break;
@@ -211,6 +214,8 @@ Sonuc GerekirseAktar(const QString& vdbYolu, const std::function<void(qint64, qi
             return Sonuc::Basarisiz;
         }
     }
+    // The kept file still holds the accounting link's password: its owner only, like the new one.
+    ::chmod(saklananAdi.constData(), 0600);
     klasoruEsitle(vdbYolu);
     return Sonuc::Aktarildi;
 }

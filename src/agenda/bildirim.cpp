@@ -1,0 +1,95 @@
+#include "bildirim.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QVariantMap>
+
+namespace {
+
+const QString kServis = QStringLiteral("org.freedesktop.Notifications");
+const QString kYol = QStringLiteral("/org/freedesktop/Notifications");
+const QString kArayuz = QStringLiteral("org.freedesktop.Notifications");
+
+QString& hatAdresi() {
+    static QString adres;
+    return adres;
+}
+
+}  // namespace
+
+QDBusConnection AlarmBildirimi::Hat() {
+    if (hatAdresi().isEmpty()) return QDBusConnection::sessionBus();
+    return QDBusConnection(QStringLiteral("kovimaro-bildirim"));
+}
+
+void AlarmBildirimi::HattiAyarla(const QString& adres) {
+    QDBusConnection::disconnectFromBus(QStringLiteral("kovimaro-bildirim"));
+    hatAdresi() = adres;
+    if (!adres.isEmpty()) QDBusConnection::connectToBus(adres, QStringLiteral("kovimaro-bildirim"));
+}
+
+AlarmBildirimi::AlarmBildirimi(QObject* parent) : QObject(parent) {}
+
+AlarmBildirimi::~AlarmBildirimi() {
+    Kapat();
+}
+
+void AlarmBildirimi::Goster(const QString& govde) {
+    QDBusConnection hat = Hat();
+    if (!hat.isConnected()) return;
+    if (!baglandi_) {
+        // The signals' names are the service's; QtDBus takes the slot by signature.
+        hat.connect(kServis, kYol, kArayuz, QStringLiteral("ActionInvoked"), this,
+                    SLOT(eylemGeldi(uint, QString)));
+        hat.connect(kServis, kYol, kArayuz, QStringLiteral("NotificationClosed"), this,
+                    SLOT(kapandi(uint, uint)));
+        baglandi_ = true;
+    }
+    QVariantMap ipuclari;
+    ipuclari.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
+    ipuclari.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
+    ipuclari.insert(QStringLiteral("category"), QStringLiteral("x-kovimaro.alarm"));
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(kServis, kYol, kArayuz, QStringLiteral("Notify"));
+    // Services that take markup in the body would read "<" and "&" of a
+    // description as markup; the text is shown as typed.
+    m << QStringLiteral("Kovimaro") << uint(kimlik_) << QStringLiteral("appointment-soon")
+      << QStringLiteral("Kovimaro") << govde.toHtmlEscaped()
+      << QStringList{QStringLiteral("default"), QStringLiteral("Göster")} << ipuclari << int(0);
+    auto* izleyici = new QDBusPendingCallWatcher(hat.asyncCall(m), this);
+    connect(izleyici, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+        QDBusPendingReply<uint> cevap = *w;
+        w->deleteLater();
+        if (cevap.isError()) return;
+        kimlik_ = cevap.value();
+        // Dealt with before the service answered: take it down now.
+        if (kapatilacak_) Kapat();
+    });
+}
+
+void AlarmBildirimi::Kapat() {
+    if (kimlik_ == 0) {
+        kapatilacak_ = true;
+        return;
+    }
+    QDBusConnection hat = Hat();
+    if (hat.isConnected()) {
+        QDBusMessage m = QDBusMessage::createMethodCall(kServis, kYol, kArayuz,
+                                                        QStringLiteral("CloseNotification"));
+        m << kimlik_;
+        hat.call(m, QDBus::NoBlock);
+    }
+    kimlik_ = 0;
+    kapatilacak_ = false;
+}
+
+void AlarmBildirimi::eylemGeldi(uint kimlik, const QString& eylem) {
+    Q_UNUSED(eylem);
+    if (kimlik != 0 && kimlik == kimlik_) emit tiklandi();
+}
+
+void AlarmBildirimi::kapandi(uint kimlik, uint neden) {
+    Q_UNUSED(neden);
+    if (kimlik != 0 && kimlik == kimlik_) kimlik_ = 0;
+}

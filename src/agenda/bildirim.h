@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+// One notification of the desktop's notification service
+// (org.freedesktop.Notifications over D-Bus), so that an alarm is seen on
+// another workspace or behind a full-screen program. The call is sent without
+// waiting; without a service (no session bus, no notification daemon) nothing
+// happens and the alarm window alone is shown.
+class AlarmBildirimi : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AlarmBildirimi(QObject* parent = nullptr);
+    ~AlarmBildirimi() override;
+
+    // Sends "Kovimaro" with the body as plain text, critical, with the
+    // standard alarm sound; it stays until it is clicked or Kapat() is called.
+    void Goster(const QString& govde);
+    // Takes the notification down (the alarm has been dealt with).
+    void Kapat();
+    // The id the service gave, 0 until it answered.
+    uint kimlik() const { return kimlik_; }
+
+    // The bus the notifications go to; the session bus unless a test sets one.
+    static QDBusConnection Hat();
+    static void HattiAyarla(const QString& adres);
+
+signals:
+    // The user clicked the notification.
+    void tiklandi();
+
+private slots:
+    void eylemGeldi(uint kimlik, const QString& eylem);
+    void kapandi(uint kimlik, uint neden);
+
+private:
+    uint kimlik_ = 0;
+    bool kapatilacak_ = false;
+    bool baglandi_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+class QWidget;
+class QString;
+
+// "İşlemler → Dışa Aktar / İçe Aktar": the file is asked for, the work runs
+// off the interface thread behind a progress window with a cancel button,
+// and the result is shown.
+namespace AktarimMenusu {
+
+void DisaAktar(QWidget* sahip, const QString& veritabaniYolu);
+void IceAktar(QWidget* sahip, const QString& veritabaniYolu);
+
+}  // namespace AktarimMenusu

@@ -1,0 +1,464 @@
+// The alarms as the resident program shows them: driven through the main
+// window's tick, with the clock pinned, in the situations where they used to
+// be lost (window shown, sleep, program closed, hour and day turns, a locked
+// file, many missed at once, a tick inside an open alarm window).
+#include <sqlite3.h>
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QtTest>
+
+#include "ajandatest.h"
+#include "alarm.h"
+#include "mesaj.h"
+#include "revizyon.h"
+#include "sorgu.h"
+#include "tfajandaalarm.h"
+#include "tfkacirilanalarmlar.h"
+#include "umainform.h"
+#include "uygulama.h"
+#include "uykuizleyici.h"
+#include "zaman.h"
+
+namespace {
+
+const QDate kGun(2026, 12, 11);
+
+void alarmEkle(AjandaOrtami& o, const QString& ajid, const QDate& gun, int saat, int dakika) {
+    AjandaOrtami::Satir s;
+    s.ajid = ajid;
+    s.bastar = s.bittar = gun;
+    s.bassaat = QStringLiteral("14:00:00");
+    s.bitsaat = QStringLiteral("15:00:00");
+    s.aciklama = ajid;
+    s.alarmvar = 2;
+    s.alarmgun = gun;
+    s.alarmsaat = saat;
+    s.alarmdak = dakika;
+    o.ekle(s);
+}
+
+void saat(const QDate& gun, const QTime& t) {
+    Zaman::Ayarla(QDateTime(gun, t));
+}
+
+// What an alarm window showed: the description and the missed-alarm heading.
+struct Gorulen {
+    QString mesaj;
+    QString kacirilan;
+};
+
+// A step that notes the alarm window and closes it with "Çıkış" (dismissed).
+ModalSurucu::Adim not_(QList<Gorulen>* liste) {
+    return [liste](QDialog* d) {
+        auto* p = qobject_cast<TFAjandaalarm*>(d);
+        QVERIFY2(p, qPrintable(d->objectName()));
+        liste->append({p->EMesaj->toPlainText(),
+                       p->LKacirilan->isVisible() ? p->LKacirilan->text() : QString()});
+        p->BCikis->click();
+    };
+}
+
+QStringList mesajlar(const QList<Gorulen>& l) {
+    QStringList s;
+    for (const auto& g : l) s << g.mesaj;
+    return s;
+}
+
+// The main window on the test's file; its start-up check has run.
+struct Program {
+    explicit Program(TDm& dm, bool tepsi = true) : pencere(dm, tepsi) {
+        pencere.AlertMesajKapat();
+        QCoreApplication::processEvents();
+    }
+    TFMainform pencere;
+};
+
+}  // namespace
+
+class TstAlarmlar : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        TFMainform::AlarmKontrolu() = [] { return AlarmKontrol(); };
+        Uygulama::setQuitOnLastWindowClosed(false);
+    }
+    void cleanup() { Zaman::Serbest(); }
+
+    void pencereAcikken();
+    void uykudanSonra();
+    void programKapaliyken();
+    void yenidenBaslayincaIkinciKezYok();
+    void dakikaVeGunDonumu_data();
+    void dakikaVeGunDonumu();
+    void aktarilanDosyaninEskiAlarmlari();
+    void elliKacirilanTekListe();
+    void kilitIkiTikBoyunca();
+    void alarmPenceresindeGelenTik();
+    void tepsisizMasaustu();
+    void revizyonEskiDosyayiYukseltir();
+};
+
+void TstAlarmlar::pencereAcikken() {
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("bir"), kGun, 13, 30);
+    saat(kGun, QTime(13, 29));
+    Program p(o.dm);
+    p.pencere.ProgramiGoster();
+    QVERIFY(p.pencere.isVisible());
+    // The ticks go on while the window is shown, each at the turn of the minute.
+    QVERIFY(p.pencere.zamanlayiciAcik());
+    saat(kGun, QTime(13, 29, 59, 900));
+    p.pencere.ZamanlayiciIsle();
+    QVERIFY(p.pencere.findChild<QTimer*>(QStringLiteral("MyTime"))->remainingTime() <= 150);
+    QList<Gorulen> gorulen;
+    ModalSurucu surucu({not_(&gorulen)});
+    saat(kGun, QTime(13, 30, 0, 50));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(mesajlar(gorulen), QStringList{QStringLiteral("bir")});
+    QCOMPARE(gorulen[0].kacirilan, QString());
+    // Shown once: not again at the next minutes, nor after hiding.
+    saat(kGun, QTime(13, 31));
+    p.pencere.ZamanlayiciIsle();
+    p.pencere.ProgramiGizle();
+    saat(kGun, QTime(13, 32));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 1);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QCOMPARE(o.oku(QStringLiteral("bir")).alarmvar, 1);
+}
+
+void TstAlarmlar::uykudanSonra() {
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("uyku"), kGun, 13, 13);
+    saat(kGun, QTime(13, 12, 10));
+    Program p(o.dm);
+    // Asleep from 13:12 to 13:15: no tick ran. Waking checks at once.
+    saat(kGun, QTime(13, 15, 20));
+    QList<Gorulen> gorulen;
+    ModalSurucu surucu({not_(&gorulen)});
+    emit p.pencere.findChild<UykuIzleyici*>()->uyandi();
+    QCOMPARE(mesajlar(gorulen), QStringList{QStringLiteral("uyku")});
+    QCOMPARE(gorulen[0].kacirilan, QStringLiteral("Kaçırılan alarm: 11.12.2026 13:13"));
+    QCOMPARE(o.oku(QStringLiteral("uyku")).alarmvar, 1);
+    saat(kGun, QTime(13, 16));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 1);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+}
+
+void TstAlarmlar::programKapaliyken() {
+    AjandaOrtami o;
+    saat(kGun, QTime(9, 0));
+    { Program p(o.dm); }
+    o.dm.DB_Zafo.Close();
+    // Written while the program is not running; it starts again at 14:00.
+    alarmEkle(o, QStringLiteral("kapali"), kGun, 12, 0);
+    o.dm.DB_Zafo.Close();
+    saat(kGun, QTime(14, 0, 30));
+    TDm dm(o.dizin.path());
+    QVERIFY(dm.DataModuleCreate());
+    Dm = &dm;
+    QList<Gorulen> gorulen;
+    ModalSurucu surucu({not_(&gorulen)});
+    TFMainform pencere(dm, true);
+    QTRY_COMPARE(gorulen.size(), 1);
+    QCOMPARE(gorulen[0].mesaj, QStringLiteral("kapali"));
+    QCOMPARE(gorulen[0].kacirilan, QStringLiteral("Kaçırılan alarm: 11.12.2026 12:00"));
+    Dm = &o.dm;
+}
+
+void TstAlarmlar::yenidenBaslayincaIkinciKezYok() {
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("bir"), kGun, 10, 15);
+    saat(kGun, QTime(10, 15, 5));
+    int gorulen = 0;
+    {
+        // Closed with the close box: nothing stored, the row stays armed.
+        ModalSurucu surucu({[&](QDialog* d) {
+            ++gorulen;
+            d->close();
+        }});
+        Program p(o.dm);
+        QCOMPARE(gorulen, 1);
+        // Quiet minutes after it.
+        for (int dk = 16; dk < 20; ++dk) {
+            saat(kGun, QTime(10, dk));
+            p.pencere.ZamanlayiciIsle();
+        }
+    }
+    // The file itself keeps that the alarm was shown (a new process starts from it).
+    {
+        Sorgu q(o.dm.DB_Zafo);
+        o.dm.DB_Zafo.AcmayaCalis();
+        q.setSql(QStringLiteral("Select Sonkontrol From Alarmtakip"));
+        q.Open();
+        QVERIFY(q.fieldText(QStringLiteral("Sonkontrol")) >= QStringLiteral("2026-12-11 10:15"));
+    }
+    o.dm.DB_Zafo.Close();
+    saat(kGun, QTime(10, 20, 30));
+    TDm dm(o.dizin.path());
+    QVERIFY(dm.DataModuleCreate());
+    Dm = &dm;
+    ModalSurucu surucu({});
+    {
+        TFMainform pencere(dm, true);
+        QTest::qWait(50);
+    }
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QCOMPARE(o.oku(QStringLiteral("bir")).alarmvar, 2);
+    Dm = &o.dm;
+}
+
+void TstAlarmlar::dakikaVeGunDonumu_data() {
+    QTest::addColumn<QDateTime>("ilk");
+    QTest::addColumn<QDate>("alarmGunu");
+    QTest::addColumn<int>("alarmSaati");
+    QTest::addColumn<int>("alarmDakikasi");
+    QTest::addColumn<QDateTime>("sonra");
+    QTest::addColumn<int>("ilkte");
+    QTest::addColumn<int>("sonrakinde");
+    QTest::newRow("minute 59, checked at minute 0")
+        << QDateTime(kGun, QTime(10, 58, 30)) << kGun << 10 << 59
+        << QDateTime(kGun, QTime(11, 0, 0, 50)) << 0 << 1;
+    QTest::newRow("23:59, checked after midnight")
+        << QDateTime(kGun, QTime(23, 58, 30)) << kGun << 23 << 59
+        << QDateTime(kGun.addDays(1), QTime(0, 0, 0, 50)) << 0 << 1;
+    // Santiago skips 00:00-00:59 on 8 September 2024: an alarm set in the
+    // skipped hour comes at the first tick after it.
+    QTest::newRow("an alarm in a skipped midnight hour")
+        << QDateTime(QDate(2024, 9, 7), QTime(23, 59, 30)) << QDate(2024, 9, 8) << 0 << 30
+        << QDateTime(QDate(2024, 9, 8), QTime(1, 0, 10)) << 0 << 1;
+    // Berlin repeats 02:00-02:59 on 25 October 2026: shown the first time round only.
+    QTest::newRow("the repeated autumn hour")
+        << QDateTime(QDate(2026, 10, 25), QTime(2, 30, 5)) << QDate(2026, 10, 25) << 2 << 30
+        << QDateTime(QDate(2026, 10, 25), QTime(2, 31)).addSecs(3600) << 1 << 0;
+}
+
+void TstAlarmlar::dakikaVeGunDonumu() {
+    QFETCH(QDateTime, ilk);
+    QFETCH(QDate, alarmGunu);
+    QFETCH(int, alarmSaati);
+    QFETCH(int, alarmDakikasi);
+    QFETCH(QDateTime, sonra);
+    QFETCH(int, ilkte);
+    QFETCH(int, sonrakinde);
+    AjandaOrtami o;
+    Zaman::Ayarla(ilk.addSecs(-60));
+    Program p(o.dm);
+    alarmEkle(o, QStringLiteral("a"), alarmGunu, alarmSaati, alarmDakikasi);
+    QList<Gorulen> gorulen;
+    // The close box: nothing is stored, and the alarm is not shown again.
+    ModalSurucu surucu({[&](QDialog* d) {
+        gorulen.append({qobject_cast<TFAjandaalarm*>(d)->EMesaj->toPlainText(), QString()});
+        d->close();
+    }});
+    Zaman::Ayarla(ilk);
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), ilkte);
+    Zaman::Ayarla(sonra);
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), ilkte + sonrakinde);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+}
+
+void TstAlarmlar::aktarilanDosyaninEskiAlarmlari() {
+    AjandaOrtami o;
+    // A file that was never checked (new, or imported from the old program)
+    // with armed alarms of years past.
+    for (int yil = 2019; yil <= 2025; ++yil)
+        alarmEkle(o, QStringLiteral("eski%1").arg(yil), QDate(yil, 5, 1), 9, 0);
+    alarmEkle(o, QStringLiteral("dun"), kGun.addDays(-1), 9, 0);
+    saat(kGun, QTime(10, 0));
+    ModalSurucu surucu({});
+    Program p(o.dm);
+    saat(kGun, QTime(10, 1));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QCOMPARE(o.oku(QStringLiteral("dun")).alarmvar, 2);
+}
+
+void TstAlarmlar::elliKacirilanTekListe() {
+    AjandaOrtami o;
+    saat(kGun, QTime(8, 0));
+    Program p(o.dm);
+    for (int i = 0; i < 50; ++i) alarmEkle(o, QStringLiteral("k%1").arg(i), kGun, 8, i + 1);
+    alarmEkle(o, QStringLiteral("simdi"), kGun, 10, 0);
+    int listeSatiri = -1;
+    QString baslik;
+    QList<Gorulen> gorulen;
+    ModalSurucu surucu({[&](QDialog* d) {
+                            auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
+                            QVERIFY(l);
+                            baslik = l->windowTitle();
+                            listeSatiri = l->kalan();
+                            // Dismiss the first, set the next again, then all the rest.
+                            l->BKapat->click();
+                            QCOMPARE(l->kalan(), 49);
+                            QTimer::singleShot(0, l->BYenidenUyar, &QPushButton::click);
+                        },
+                        [&](QDialog* d) {
+                            auto* a = qobject_cast<TFAjandaalarm*>(d);
+                            QVERIFY(a);
+                            QCOMPARE(a->EMesaj->toPlainText(), QStringLiteral("k1"));
+                            a->findChild<QPushButton*>(QStringLiteral("BErtele10"))->click();
+                        },
+                        [&](QDialog* d) {
+                            auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
+                            QVERIFY(l);
+                            QCOMPARE(l->kalan(), 48);
+                            l->BTumunuKapat->click();
+                        },
+                        not_(&gorulen)});
+    saat(kGun, QTime(10, 0, 10));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(surucu.kalan(), 0);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QCOMPARE(baslik, QStringLiteral("Kaçırılan Alarmlar"));
+    QCOMPARE(listeSatiri, 50);
+    // The alarm due now still comes in its own window, after the list.
+    QCOMPARE(mesajlar(gorulen), QStringList{QStringLiteral("simdi")});
+    const auto k1 = o.oku(QStringLiteral("k1"));
+    QCOMPARE(k1.alarmvar, 2);
+    QCOMPARE(k1.alarmsaat, 10);
+    QCOMPARE(k1.alarmdak, 10);
+    for (int i : {0, 2, 49}) QCOMPARE(o.oku(QStringLiteral("k%1").arg(i)).alarmvar, 1);
+}
+
+void TstAlarmlar::kilitIkiTikBoyunca() {
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("kilit"), kGun, 10, 15);
+    saat(kGun, QTime(10, 14));
+    Program p(o.dm);
+    // Another program (a backup tool, the sqlite3 shell) holds the file.
+    sqlite3* baska = nullptr;
+    QCOMPARE(sqlite3_open(o.dm.VeritabaniYolu().toUtf8().constData(), &baska), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(baska, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QList<Gorulen> gorulen;
+    ModalSurucu surucu({not_(&gorulen)});
+    auto* zamanlayici = p.pencere.findChild<QTimer*>(QStringLiteral("MyTime"));
+    for (const QTime& t : {QTime(10, 15), QTime(10, 16)}) {
+        saat(kGun, t);
+        p.pencere.ZamanlayiciIsle();
+        QCOMPARE(gorulen.size(), 0);
+        // Tried again well before the next minute.
+        QVERIFY(zamanlayici->remainingTime() <= TFMainform::kYenidenDeneme);
+    }
+    sqlite3_exec(baska, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(baska);
+    saat(kGun, QTime(10, 17, 15));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(mesajlar(gorulen), QStringList{QStringLiteral("kilit")});
+    QCOMPARE(gorulen[0].kacirilan, QStringLiteral("Kaçırılan alarm: 11.12.2026 10:15"));
+    saat(kGun, QTime(10, 18));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 1);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+}
+
+void TstAlarmlar::alarmPenceresindeGelenTik() {
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("ilk"), kGun, 10, 15);
+    alarmEkle(o, QStringLiteral("ikinci"), kGun, 10, 16);
+    saat(kGun, QTime(10, 14));
+    Program p(o.dm);
+    QList<Gorulen> gorulen;
+    int acikPencere = 0;
+    ModalSurucu surucu({[&](QDialog* d) {
+                            // The next minute's tick (or a second copy's "show")
+                            // is handled inside this window's loop.
+                            saat(kGun, QTime(10, 16, 1));
+                            p.pencere.ZamanlayiciIsle();
+                            for (QWidget* w : QApplication::topLevelWidgets())
+                                if (qobject_cast<TFAjandaalarm*>(w) && w->isVisible())
+                                    ++acikPencere;
+                            not_ (&gorulen)(d);
+                        },
+                        not_(&gorulen)});
+    saat(kGun, QTime(10, 15, 2));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(acikPencere, 1);
+    // What fell due meanwhile comes once the first check is over, once.
+    QTRY_COMPARE(gorulen.size(), 2);
+    QCOMPARE(mesajlar(gorulen), (QStringList{QStringLiteral("ilk"), QStringLiteral("ikinci")}));
+    saat(kGun, QTime(10, 17));
+    p.pencere.ZamanlayiciIsle();
+    QTest::qWait(50);
+    QCOMPARE(gorulen.size(), 2);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+}
+
+void TstAlarmlar::tepsisizMasaustu() {
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("gnome"), kGun, 10, 15);
+    saat(kGun, QTime(10, 14));
+    Program p(o.dm, false);
+    // The window is up from the start, with a way to end the program.
+    QTRY_VERIFY(p.pencere.isVisible());
+    auto* cik = p.pencere.menuBar()->findChild<QAction*>(QStringLiteral("MsProgramdanCik"));
+    QVERIFY(cik);
+    QVERIFY(cik->isVisible());
+    QCOMPARE(cik->text(), QStringLiteral("Programdan Çık"));
+    QList<Gorulen> gorulen;
+    ModalSurucu surucu({not_(&gorulen), not_(&gorulen)});
+    saat(kGun, QTime(10, 15));
+    p.pencere.ZamanlayiciIsle();
+    // Minimised by the window manager: still shown.
+    p.pencere.showMinimized();
+    alarmEkle(o, QStringLiteral("kucuk"), kGun, 10, 16);
+    saat(kGun, QTime(10, 16));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(mesajlar(gorulen), (QStringList{QStringLiteral("gnome"), QStringLiteral("kucuk")}));
+    // The opening alert points to no tray icon.
+    for (QLabel* l : p.pencere.findChildren<QLabel*>())
+        QVERIFY2(!l->text().contains(QStringLiteral("simgesini")), qPrintable(l->text()));
+    // With a notification area the item is not there: the tray menu ends it.
+    Program tepsili(o.dm, true);
+    QVERIFY(!tepsili.pencere.menuBar()
+                 ->findChild<QAction*>(QStringLiteral("MsProgramdanCik"))
+                 ->isVisible());
+    cik->trigger();
+}
+
+void TstAlarmlar::revizyonEskiDosyayiYukseltir() {
+    QTemporaryDir dizin;
+    {
+        TDm dm(dizin.path());
+        QVERIFY(dm.DataModuleCreate());
+        dm.DB_Zafo.AcmayaCalis();
+        // As a file of the program before this revision.
+        dm.DB_Zafo.Calistir(QStringLiteral(
+            "DROP TABLE Alarmtakip; DROP INDEX Ajanda_Alarm; PRAGMA user_version = 0"));
+    }
+    TDm dm(dizin.path());
+    QVERIFY(dm.DataModuleCreate());
+    dm.DB_Zafo.AcmayaCalis();
+    QCOMPARE(Revizyon::Okunan(dm.DB_Zafo), Revizyon::EnSon());
+    dm.DB_Zafo.Close();
+    // The sqlite3 shell reads the file, the new table and the index, and the
+    // search for due alarms goes through the index.
+    QProcess kabuk;
+    kabuk.start(QStringLiteral("sqlite3"),
+                {dm.VeritabaniYolu(),
+                 QStringLiteral("SELECT count(*) FROM Alarmtakip; SELECT name FROM sqlite_master "
+                                "WHERE name='Ajanda_Alarm'; EXPLAIN QUERY PLAN SELECT Ajid FROM "
+                                "Ajanda WHERE Alarmvar=2 AND Alarmgun>='2026-12-11' AND "
+                                "Alarmgun<'2026-12-12';")});
+    QVERIFY(kabuk.waitForFinished(10000));
+    QCOMPARE(kabuk.exitCode(), 0);
+    const QString cikti = QString::fromUtf8(kabuk.readAllStandardOutput());
+    QVERIFY2(cikti.startsWith(QStringLiteral("0\nAjanda_Alarm\n")), qPrintable(cikti));
+    QVERIFY2(cikti.contains(QStringLiteral("USING INDEX Ajanda_Alarm")), qPrintable(cikti));
+}
+
+int main(int argc, char** argv) {
+    Uygulama uygulama(argc, argv);
+    TstAlarmlar test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_alarmlar.moc"
