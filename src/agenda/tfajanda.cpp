@@ -184,9 +184,7 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     DbKayitlar->setObjectName(QStringLiteral("DbKayitlar"));
     // A missing date (the zero date) shows as an empty cell.
     const Qt::Alignment sol = Qt::AlignLeft | Qt::AlignVCenter;
-    const auto tarih = [](const QVariant& deger) {
-        return Turkce::Tarih(Sorgu::gunOku(deger));
-    };
+    const auto tarih = [](const QVariant& deger) { return Turkce::Tarih(Sorgu::gunOku(deger)); };
     Ds_Kayitlar =
         new SorguModeli(Q_Kayitlar,
                         {{QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
@@ -350,6 +348,21 @@ void TFAjanda::listeyiOku(const QString& ajid) {
     else if (!Q_Kayitlar.Locate(QStringLiteral("Ajid"), ajid))
         Q_Kayitlar.First();
     listeKonumunuGoster();
+}
+
+bool TFAjanda::RandevuyuGoster(const QString& ajid, const QDate& gun) {
+    Sayfalar->setCurrentWidget(SGunluk);
+    if (gun.isValid()) ETarih->setTarih(gun);
+    const Randevu* r = PlanManager->Bul(ajid);
+    if (!r) return false;
+    const QDate ilk = GunlukPlan->ilkGun();
+    const int kolon = qMax(0, int(ilk.daysTo(r->baslangic.date())));
+    const int satir = GunlukPlan->olcek().satir(r->baslangic.time());
+    GunlukPlan->ustSaatiAyarla(r->baslangic.time());
+    GunlukPlan->hucreSec(QPoint(kolon, satir), QPoint(kolon, satir));
+    GunlukPlan->randevuSec(ajid);
+    GunlukPlan->setFocus();
+    return true;
 }
 
 void TFAjanda::listeKonumunuGoster() {

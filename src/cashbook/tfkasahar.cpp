@@ -206,6 +206,17 @@ void TFKasahar::donemGoster() {
     LDonemCikan->setToolTip(aralik);
 }
 
+bool TFKasahar::HareketeGit(qint64 sirano, const QDate& gun) {
+    ETarih->setTarih(gun);
+    for (auto [q, g] : {std::pair{&Q_Giren, DbGiren}, std::pair{&Q_Cikan, DbCikan}}) {
+        if (!q->Locate(QStringLiteral("Sirano"), sirano)) continue;
+        g->imleciGoster();
+        g->setFocus();
+        return true;
+    }
+    return false;
+}
+
 void TFKasahar::BDonemClick() {
     TFDonemRaporu d(Gun(), this);
     d.exec();

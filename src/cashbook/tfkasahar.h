@@ -63,6 +63,9 @@ public:
     void BSilClick();
     void BCikisClick();
     void BDonemClick();
+    // Shows the movement's day with the movement current in its grid (the
+    // search across the modules opens its rows here); false when not found.
+    bool HareketeGit(qint64 sirano, const QDate& gun);
 
 protected:
     void showEvent(QShowEvent* olay) override;

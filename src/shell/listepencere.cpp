@@ -78,6 +78,14 @@ void ListePencere::Yukle() {
     izgara_->imleciGoster();
 }
 
+bool ListePencere::SiranoyaGit(qint64 sirano) {
+    if (!yuklendi_) Yukle();
+    if (!sorgu_.Locate(QStringLiteral("Sirano"), sirano)) return false;
+    izgara_->imleciGoster();
+    izgara_->setFocus();
+    return true;
+}
+
 void ListePencere::showEvent(QShowEvent* olay) {
     ModulPencere::showEvent(olay);
     // Shown again (brought forward, restored) it keeps the rows it has.

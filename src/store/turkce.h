@@ -30,6 +30,8 @@ quint16 Agirlik(char16_t c);
 // The name under which the data module's connection knows this order in SQL:
 // "ORDER BY Ad COLLATE TURKCE".
 inline constexpr const char* kHarmanlama = "TURKCE";
+// The function that folds a text in SQL, as Katla does: "KATLA(Ad, 0)".
+inline constexpr const char* kKatlama = "KATLA";
 
 // A text folded for searching: lower case the Turkish way (I is ı, İ is i) and
 // accents dropped from every letter but the Turkish ones ("Â" is "a", "Ç" is
