@@ -79,7 +79,7 @@ Sonuc LogoCarileriAc(const Logo::Bilgiler& bilgi, const QString& firma) {
     return s;
 }
 
-Sonuc CarileriYukle(Sorgu& q) {
+std::optional<Baglanti> BaglantiOku(Sorgu& q) {
     q.baglanti().AcmayaCalis();
     q.Close();
     q.setSql(QStringLiteral("Select Params.* From Params"));
@@ -96,12 +96,17 @@ Sonuc CarileriYukle(Sorgu& q) {
         b.ticdonem = q.fieldText(QStringLiteral("Ticdonem"));
     });
     q.Close();
+    if (!okundu) return std::nullopt;
+    return b;
+}
 
+Sonuc Yukle(const std::optional<Baglanti>& baglanti) {
     Sonuc s;
-    if (!okundu) {
+    if (!baglanti) {
         s.uyari = QStringLiteral("Program sürümü güncel değil !..");
         return s;
     }
+    const Baglanti& b = *baglanti;
     switch (b.ticprogram) {
         case BaglantiYok:
             s.uyari = QStringLiteral(
@@ -114,6 +119,10 @@ Sonuc CarileriYukle(Sorgu& q) {
         default:
             return s;  // a kind this program does not know: nothing to list
     }
+}
+
+Sonuc CarileriYukle(Sorgu& q) {
+    return Yukle(BaglantiOku(q));
 }
 
 qint64 AdresDefterineEkle(Sorgu& q, const KartAdresi& kart) {
@@ -149,7 +158,7 @@ qint64 AdresDefterineEkle(Sorgu& q, const KartAdresi& kart) {
         ":Telefon1, :Telefon2, :Faks, :Notlar, :Keyvalue, :Dogumtarihi, :Ozeltarih)"));
     for (const auto& [sutun, deger] : alanlar) {
         const QString ad1 = QLatin1String(sutun);
-        const int sinir = Sema::MetinSiniri(QStringLiteral("Adresler"), ad1);
+        const int sinir = Sema::Uzunluk(QStringLiteral("Adresler"), ad1);
         q.paramText(ad1, sinir > 0 ? deger.left(sinir) : deger);
     }
     q.paramText(QStringLiteral("Keyvalue"), Veritabani::RastgeleAnahtar());

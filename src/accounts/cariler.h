@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "logo.h"
 #include "metintablosu.h"
@@ -38,6 +39,12 @@ const QStringList& ZafoSonucAdlari();
 // fills the list from the linked program. A Params table that cannot be
 // queried at all raises DbHatasi for the application's error display.
 Sonuc CarileriYukle(Sorgu& q);
+// The two halves of it: the link values from our own file (nothing when the
+// file is too old to hold them; raises DbHatasi like CarileriYukle), and the
+// load from the linked program, which needs nothing of the data module and
+// may run on a thread of its own.
+std::optional<Baglanti> BaglantiOku(Sorgu& q);
+Sonuc Yukle(const std::optional<Baglanti>& baglanti);
 
 // The company file (kind 1): every card, ordered by title in Turkish order.
 Sonuc JetCarileriAc(const QString& dosya);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "aramacubugu.h"
+#include "arkaplan.h"
 #include "cariler.h"
 #include "carimodeli.h"
 #include "dbhatasi.h"
@@ -118,16 +119,20 @@ void TFCarikartlar::showEvent(QShowEvent* olay) {
 void TFCarikartlar::CarileriYukle() {
     model_->Bosalt();
     if (!Dm) return;
-    Cariler::Sonuc s;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<Cariler::Baglanti> baglanti;
     try {
-        s = Cariler::CarileriYukle(Dm->Q_Temp);
+        baglanti = Cariler::BaglantiOku(Dm->Q_Temp);
     } catch (const DbHatasi& hata) {
-        QGuiApplication::restoreOverrideCursor();
         HataPenceresi(hata);
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    // The linked program's file or server may not answer: the window waits
+    // without freezing the program, and "İptal" leaves the list empty.
+    auto sonuc =
+        ArkaPlan::Calistir<Cariler::Sonuc>(this, QStringLiteral("Cari kartlar okunuyor ..."),
+                                           [baglanti] { return Cariler::Yukle(baglanti); });
+    if (!sonuc) return;
+    Cariler::Sonuc s = std::move(*sonuc);
     if (!s.uyari.isEmpty()) {
         UyariGoster(s.uyari, 0);
         return;

@@ -5,13 +5,14 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "alanlar.h"
+#include "arkaplan.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
 #include "mesaj.h"
@@ -34,10 +35,12 @@ QPushButton* dugme(const char* ad, const QString& metin, QWidget* sahip, bool ka
     return d;
 }
 
-QLineEdit* alan(const char* ad, QWidget* sahip, int sinir = 0) {
+// A field of the Params column it edits, limited to the column's length.
+QLineEdit* alan(const char* ad, QWidget* sahip, const char* sutun) {
     auto* e = new QLineEdit(sahip);
     e->setObjectName(QLatin1String(ad));
-    if (sinir > 0) e->setMaxLength(sinir);
+    SutunSiniri(e, QStringLiteral("Params"), QLatin1String(sutun));
+    TekSatir(e);
     return e;
 }
 
@@ -46,13 +49,6 @@ QLabel* etiket(const QString& metin, QWidget* arkadas, QWidget* sahip) {
     l->setBuddy(arkadas);
     return l;
 }
-
-// The link tests talk to other programs' databases; the pointer says the
-// window is waiting rather than frozen.
-struct Bekleme {
-    Bekleme() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Bekleme() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 void goster(const Parametreler::Kontrol& k) {
     if (k.uyari)
@@ -68,7 +64,8 @@ DosyaAlani::DosyaAlani(QWidget* parent) : QWidget(parent) {
     duzen->setContentsMargins(0, 0, 0, 0);
     duzen->setSpacing(2);
     alan_ = new QLineEdit(this);
-    alan_->setMaxLength(255);
+    SutunSiniri(alan_, QStringLiteral("Params"), QStringLiteral("Ticsirket"));
+    TekSatir(alan_);
     dugme_ = new QPushButton(QStringLiteral("..."), this);
     dugme_->setObjectName(QStringLiteral("DosyaSec"));
     dugme_->setAutoDefault(false);
@@ -95,7 +92,7 @@ void DosyaAlani::dosyaSec() {
     if (klasor.isEmpty()) klasor = QDir::homePath();
     const QString secilen =
         DosyaSecimi::AcilacakDosya(window(), QStringLiteral("Zafo Şirketi"), klasor);
-    if (!secilen.isEmpty()) alan_->setText(QDir::toNativeSeparators(secilen));
+    if (!secilen.isEmpty()) YoluYaz(alan_, QDir::toNativeSeparators(secilen));
 }
 
 TFParametreler::TFParametreler(QWidget* parent) : QDialog(parent) {
@@ -107,9 +104,9 @@ TFParametreler::TFParametreler(QWidget* parent) : QDialog(parent) {
 
 void TFParametreler::kur() {
     auto* kullanici = new QGroupBox(QStringLiteral(" Kullanıcı Bilgileri "), this);
-    Eisim = alan("Eisim", kullanici, 30);
-    ESirket = alan("ESirket", kullanici, 30);
-    EPosta = alan("EPosta", kullanici, 50);
+    Eisim = alan("Eisim", kullanici, "kulisim");
+    ESirket = alan("ESirket", kullanici, "kulsirket");
+    EPosta = alan("EPosta", kullanici, "Eposta");
     auto* k = new QGridLayout(kullanici);
     k->addWidget(etiket(QStringLiteral("İsim"), Eisim, kullanici), 0, 0);
     k->addWidget(Eisim, 0, 1);
@@ -143,11 +140,11 @@ void TFParametreler::kur() {
 
     GrLogo = new QGroupBox(QStringLiteral(" Logo Cari Bağlantısı "), this);
     GrLogo->setObjectName(QStringLiteral("GrLogo"));
-    ELogoserver = alan("ELogoserver", GrLogo);
-    ELogoveritab = alan("ELogoveritab", GrLogo);
-    ELogokullanici = alan("ELogokullanici", GrLogo);
-    ELogosifre = alan("ELogosifre", GrLogo);  // shown as typed
-    ELogosirket = alan("ELogosirket", GrLogo);
+    ELogoserver = alan("ELogoserver", GrLogo, "Ticserver");
+    ELogoveritab = alan("ELogoveritab", GrLogo, "Ticveritab");
+    ELogokullanici = alan("ELogokullanici", GrLogo, "Ticuser");
+    ELogosifre = alan("ELogosifre", GrLogo, "Ticpass");  // shown as typed
+    ELogosirket = alan("ELogosirket", GrLogo, "Ticsirket");
     BLogokontrol = dugme("BLogokontrol", QStringLiteral("Kontrol Et"), GrLogo);
     auto* l = new QGridLayout(GrLogo);
     l->setVerticalSpacing(3);
@@ -249,24 +246,25 @@ Parametreler::Degerler TFParametreler::degerler() const {
     return d;
 }
 
+// The link tests talk to other programs' files and servers, which may not
+// answer: they run off the interface thread, and "İptal" ends the wait with
+// nothing shown.
 void TFParametreler::SKontroletClick() {
-    Parametreler::Kontrol k;
-    {
-        Bekleme b;
-        k = Parametreler::ZafoKontrol(EZafosirket->alan()->text());
-    }
-    goster(k);
+    const QString dosya = EZafosirket->alan()->text();
+    const auto k = ArkaPlan::Calistir<Parametreler::Kontrol>(
+        this, QStringLiteral("Zafo şirket dosyası okunuyor ..."),
+        [dosya] { return Parametreler::ZafoKontrol(dosya); });
+    if (k) goster(*k);
 }
 
 void TFParametreler::BLogokontrolClick() {
-    Parametreler::Kontrol k;
-    {
-        Bekleme b;
-        k = Parametreler::LogoKontrol(
-            {ELogoserver->text(), ELogoveritab->text(), ELogokullanici->text(), ELogosifre->text()},
-            ELogosirket->text());
-    }
-    goster(k);
+    const Logo::Bilgiler bilgi{ELogoserver->text(), ELogoveritab->text(), ELogokullanici->text(),
+                               ELogosifre->text()};
+    const QString firma = ELogosirket->text();
+    const auto k = ArkaPlan::Calistir<Parametreler::Kontrol>(
+        this, QStringLiteral("Logo sunucusuna bağlanılıyor ..."),
+        [bilgi, firma] { return Parametreler::LogoKontrol(bilgi, firma); });
+    if (k) goster(*k);
 }
 
 void TFParametreler::ParametreleriKaydet() {

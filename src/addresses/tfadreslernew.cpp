@@ -10,35 +10,35 @@
 
 #include "alanlar.h"
 #include "mesaj.h"
+#include "sema.h"
 #include "sorgu.h"
 #include "udm.h"
 #include "veritabani.h"
 
 namespace {
 
-// The text fields and the columns they edit, with the column's width as the limit.
+// The text fields and the columns they edit; the column's length is the limit.
 struct MetinAlani {
     QLineEdit* TFAdreslernew::*alan;
     const char* ad;
     const char* sutun;
-    int enFazla;
 };
 
 const MetinAlani kMetinAlanlari[] = {
-    {&TFAdreslernew::EAd, "EAd", "Ad", 25},
-    {&TFAdreslernew::ESoyad, "ESoyad", "Soyad", 25},
-    {&TFAdreslernew::ESirket, "ESirket", "Sirket", 50},
-    {&TFAdreslernew::EAdres1, "EAdres1", "Adres1", 50},
-    {&TFAdreslernew::EAdres2, "EAdres2", "Adres2", 50},
-    {&TFAdreslernew::EAdres3, "EAdres3", "Adres3", 50},
-    {&TFAdreslernew::ESemt, "ESemt", "Semt", 25},
-    {&TFAdreslernew::ESehir, "ESehir", "Sehir", 25},
-    {&TFAdreslernew::ETelefon1, "ETelefon1", "Telefon1", 15},
-    {&TFAdreslernew::ETelefon2, "ETelefon2", "Telefon2", 15},
-    {&TFAdreslernew::EFaks, "EFaks", "Faks", 15},
-    {&TFAdreslernew::EGsm, "EGsm", "Gsm", 15},
-    {&TFAdreslernew::EEposta, "EEposta", "Eposta", 50},
-    {&TFAdreslernew::EWeb, "EWeb", "Web", 50},
+    {&TFAdreslernew::EAd, "EAd", "Ad"},
+    {&TFAdreslernew::ESoyad, "ESoyad", "Soyad"},
+    {&TFAdreslernew::ESirket, "ESirket", "Sirket"},
+    {&TFAdreslernew::EAdres1, "EAdres1", "Adres1"},
+    {&TFAdreslernew::EAdres2, "EAdres2", "Adres2"},
+    {&TFAdreslernew::EAdres3, "EAdres3", "Adres3"},
+    {&TFAdreslernew::ESemt, "ESemt", "Semt"},
+    {&TFAdreslernew::ESehir, "ESehir", "Sehir"},
+    {&TFAdreslernew::ETelefon1, "ETelefon1", "Telefon1"},
+    {&TFAdreslernew::ETelefon2, "ETelefon2", "Telefon2"},
+    {&TFAdreslernew::EFaks, "EFaks", "Faks"},
+    {&TFAdreslernew::EGsm, "EGsm", "Gsm"},
+    {&TFAdreslernew::EEposta, "EEposta", "Eposta"},
+    {&TFAdreslernew::EWeb, "EWeb", "Web"},
 };
 
 QLabel* etiket(const QString& metin, QWidget* alan, QWidget* sahip) {
@@ -56,7 +56,7 @@ TFAdreslernew::TFAdreslernew(QWidget* parent)
     for (const MetinAlani& m : kMetinAlanlari) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QLatin1String(m.ad));
-        e->setMaxLength(m.enFazla);
+        SutunSiniri(e, QStringLiteral("Adresler"), QLatin1String(m.sutun));
         this->*(m.alan) = e;
     }
     EDogumtarihi = new TarihAlani(this);
@@ -65,7 +65,8 @@ TFAdreslernew::TFAdreslernew(QWidget* parent)
     EOzeltarih->setObjectName(QStringLiteral("EOzeltarih"));
     auto* notKutusu = new QGroupBox(QStringLiteral(" Not "), this);
     notKutusu->setObjectName(QStringLiteral("GroupBox1"));
-    ENot = new NotAlani(175, notKutusu);
+    ENot = new NotAlani(Sema::Uzunluk(QStringLiteral("Adresler"), QStringLiteral("Notlar")),
+                        notKutusu);
     ENot->setObjectName(QStringLiteral("ENot"));
     ENot->setAccessibleName(QStringLiteral("Not"));
     auto* notDuzen = new QVBoxLayout(notKutusu);

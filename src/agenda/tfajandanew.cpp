@@ -16,6 +16,7 @@
 #include "alanlar.h"
 #include "durumresimleri.h"
 #include "metinsiniri.h"
+#include "sema.h"
 #include "turkce.h"
 #include "uyarisaati.h"
 #include "uygulama.h"
@@ -152,7 +153,11 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     connect(BKaydet, &QPushButton::clicked, this, &TFAjandanew::BKaydetClick);
     connect(BCikis, &QPushButton::clicked, this, &TFAjandanew::BCikisClick);
     connect(EDakika, &QSpinBox::valueChanged, this, &TFAjandanew::EDakikaDegisti);
-    MetinSiniriKoy(EAciklama, kAciklamaUzunlugu);
+    MetinSiniriKoy(EAciklama, AciklamaUzunlugu());
+}
+
+int TFAjandanew::AciklamaUzunlugu() {
+    return Sema::Uzunluk(QStringLiteral("Ajanda"), QStringLiteral("Aciklama"));
 }
 
 QString TFAjandanew::aciklama() const {
@@ -169,6 +174,9 @@ void TFAjandanew::showEvent(QShowEvent* olay) {
 }
 
 void TFAjandanew::BKaydetClick() {
+    // The warning day counts only when a warning is asked for.
+    const QList<QWidget*> haric{EUyari->isChecked() ? nullptr : EUyarigun};
+    if (!AlanlarGecerli(this, haric)) return;
     if (UyariSaatiDuzenle()) done(1);
 }
 

@@ -21,7 +21,7 @@ public:
     explicit TFAjandanew(QWidget* parent = nullptr);
 
     // The width of Ajanda.Aciklama: a longer description would not be stored.
-    static constexpr int kAciklamaUzunlugu = 150;
+    static int AciklamaUzunlugu();  // the column's length
 
     // Tidies EUyarisaat and EUyaridak; shows the message and returns false
     // when one of them is not a whole number.

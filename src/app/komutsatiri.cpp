@@ -14,6 +14,7 @@
 #include "tekornek.h"
 #include "udm.h"
 #include "uygulama.h"
+#include "veriyeri.h"
 
 namespace KomutSatiri {
 
@@ -240,13 +241,16 @@ int Calistir(int& argc, char** argv, const Istek& istek) {
     Uygulama::KimlikKur();
 
     if (const auto yanit =
-            TekOrnek::IsGonder(TekOrnek::VarsayilanAd(), istek.Paketle(), 60 * 60 * 1000))
+            TekOrnek::IsGonder(TekOrnek().soketYolu(), istek.Paketle(), 60 * 60 * 1000))
         return sonucuBildir(YanitCoz(*yanit));
 
     // The program's own start-up; its messages are answered with their
     // default and written to the error output instead of shown.
     MesajTest::Etkinlestir(true);
-    TDm dm(QCoreApplication::applicationDirPath());
+    const QString programKlasoru = QCoreApplication::applicationDirPath();
+    const QString veriKlasoru = VeriYeri::Sec(programKlasoru);
+    VeriYeri::Kur(veriKlasoru, programKlasoru);
+    TDm dm(veriKlasoru);
     Dm = &dm;
     const bool acildi = dm.DataModuleCreate();
     for (const MesajTest::Kayit& k : MesajTest::Gosterilenler()) yaz(stderr, k.metin);

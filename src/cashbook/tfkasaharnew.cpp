@@ -37,7 +37,7 @@ TFKasaharnew::TFKasaharnew(QWidget* parent)
     EAciklama = new QLineEdit(this);
     EAciklama->setObjectName(QStringLiteral("EAciklama"));
     // As wide as Kasahar.Aciklama: a longer text could not be saved.
-    EAciklama->setMaxLength(40);
+    SutunSiniri(EAciklama, QStringLiteral("Kasahar"), QStringLiteral("Aciklama"));
 
     auto* alanlar = new QGridLayout;
     int satir = 0;

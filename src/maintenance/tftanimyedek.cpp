@@ -12,9 +12,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "alanlar.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "mesaj.h"
 #include "pencereparcalari.h"
+#include "sema.h"
 #include "udm.h"
 #include "uygulama.h"
 #include "yedektanim.h"
@@ -29,6 +32,8 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
 
     EMusterikodu = new QLineEdit;
     EMusterikodu->setObjectName(QStringLiteral("EMusterikodu"));
+    SutunSiniri(EMusterikodu, QStringLiteral("Params"), QStringLiteral("musterikod"));
+    TekSatir(EMusterikodu);
     EMusterikodu->setAccessibleName(QStringLiteral("Zafo Müşteri Kodu"));
     // The check button has no action yet; it is kept out of the tab order.
     auto* kontrol = new QPushButton(QStringLiteral("Kontrol Et"));
@@ -43,7 +48,8 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
     EZafodizin = new QLineEdit;
     EZafodizin->setObjectName(QStringLiteral("EZafodizin"));
     EZafodizin->setAccessibleName(QStringLiteral("Zafo Programının Yüklendiği Dizin"));
-    EZafodizin->setMaxLength(255);
+    SutunSiniri(EZafodizin, QStringLiteral("Params"), QStringLiteral("progdizin"));
+    TekSatir(EZafodizin);
     QAction* gozat = EZafodizin->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
                                            QLineEdit::TrailingPosition);
     gozat->setObjectName(QStringLiteral("EZafodizinGozat"));
@@ -53,7 +59,7 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
         const QString klasor =
             DosyaSecimi::Klasor(this, QStringLiteral("Zafo Programının Yüklendiği Dizin"),
                                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
-        if (!klasor.isEmpty()) EZafodizin->setText(klasor);
+        if (!klasor.isEmpty()) YoluYaz(EZafodizin, klasor);
     });
     auto* grDizin = new QGroupBox(QStringLiteral("Zafo Programının Yüklendiği Dizin "));
     grDizin->setObjectName(QStringLiteral("GrDizin"));
@@ -133,6 +139,14 @@ void TFTanimyedek::BEkleClick() {
     const QString dosya =
         DosyaSecimi::AcilacakDosya(this, QStringLiteral("Yedeklenecek Dosyayı Seçin"), QString());
     if (dosya.isEmpty() || !QFileInfo::exists(dosya)) return;
+    const int sinir = Sema::Uzunluk(QStringLiteral("Yedekdosyalar"), QStringLiteral("Dosyaadi"));
+    if (dosya.size() > sinir) {
+        HataGoster(QStringLiteral("Dosyanın yolu %1 karakterden uzun, kaydedilemez. Lütfen "
+                                  "dosyayı daha kısa bir yola taşıyıp yeniden seçiniz !..")
+                       .arg(sinir),
+                   0);
+        return;
+    }
     for (int i = 0; i < EDosyalar->count(); ++i)
         if (EDosyalar->item(i)->text() == dosya) return;
     EDosyalar->addItem(dosya);

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "dbhatasi.h"
@@ -75,6 +76,17 @@ void TFTemalar::SkinlistClick() {
     const QString ad = secili.first()->text();
     TemaYoneticisi& tema = TemaYoneticisi::Ornek();
     if (ad == tema.ad()) return;
+    const QString engel = tema.Engel(ad);
+    if (!engel.isEmpty()) {
+        // The list goes back to the skin in use, which stays.
+        {
+            const QSignalBlocker b(Skinlist);
+            const auto simdiki = Skinlist->findItems(tema.ad(), Qt::MatchExactly);
+            if (!simdiki.isEmpty()) Skinlist->setCurrentItem(simdiki.first());
+        }
+        HataGoster(engel, 0);
+        return;
+    }
     tema.setAd(ad);
 }
 

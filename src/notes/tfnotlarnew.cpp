@@ -11,6 +11,7 @@
 
 #include "alanlar.h"
 #include "mesaj.h"
+#include "sema.h"
 #include "sorgu.h"
 #include "udm.h"
 #include "zaman.h"
@@ -25,10 +26,11 @@ TFNotlarnew::TFNotlarnew(QWidget* parent)
     ESaat->setObjectName(QStringLiteral("ESaat"));
     EAciklama = new QLineEdit(this);
     EAciklama->setObjectName(QStringLiteral("EAciklama"));
-    EAciklama->setMaxLength(50);
+    SutunSiniri(EAciklama, QStringLiteral("Notlar"), QStringLiteral("Aciklama"));
     auto* notKutusu = new QGroupBox(QStringLiteral(" Not "), this);
     notKutusu->setObjectName(QStringLiteral("GroupBox1"));
-    ENot = new NotAlani(200, notKutusu);
+    ENot = new NotAlani(Sema::Uzunluk(QStringLiteral("Notlar"), QStringLiteral("Notmetin")),
+                        notKutusu);
     ENot->setObjectName(QStringLiteral("ENot"));
     ENot->setAccessibleName(QStringLiteral("Not"));
     auto* notDuzen = new QVBoxLayout(notKutusu);

@@ -3,14 +3,19 @@
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTextCursor>
 #include <QTimer>
 #include <QToolButton>
+#include <QValidator>
 #include <QWidgetAction>
 #include <cmath>
 
+#include "mesaj.h"
+#include "sema.h"
 #include "turkce.h"
 #include "zaman.h"
 
@@ -40,6 +45,12 @@ void TarihAlani::setTarih(const QDate& gun) {
         setText(gun.toString(QStringLiteral("dd.MM.yyyy")));
     else
         clear();
+}
+
+bool TarihAlani::bos() const {
+    for (QChar c : displayText())
+        if (c.isDigit()) return false;
+    return true;
 }
 
 QDate TarihAlani::kayitDegeri() const {
@@ -178,11 +189,111 @@ QString tutarMetni(const QString& yazilan) {
     return sonuc;
 }
 
+bool rakam(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+int rakamSayisi(const QString& metin) {
+    int n = 0;
+    for (QChar c : metin)
+        if (rakam(c)) ++n;
+    return n;
+}
+
 }  // namespace
+
+std::optional<double> TutarOku(const QString& metin) {
+    QString s = metin.trimmed();
+    for (QChar bosluk : {QChar(u' '), QChar(0x00A0), QChar(0x202F), QChar(0x2009)})
+        s.remove(bosluk);
+    bool eksi = false;
+    if (s.startsWith(QLatin1Char('-'))) {
+        eksi = true;
+        s.remove(0, 1);
+    }
+    for (QChar c : s)
+        if (!rakam(c) && c != QLatin1Char('.') && c != QLatin1Char(',')) return std::nullopt;
+    const QChar nokta = QLatin1Char('.'), virgul = QLatin1Char(',');
+    const qsizetype sonNokta = s.lastIndexOf(nokta), sonVirgul = s.lastIndexOf(virgul);
+    // Which separator, if any, is the decimal one.
+    QChar ondalik;
+    if (sonNokta >= 0 && sonVirgul >= 0) {
+        ondalik = sonNokta > sonVirgul ? nokta : virgul;
+    } else if (sonNokta >= 0 || sonVirgul >= 0) {
+        const QChar ayirac = sonNokta >= 0 ? nokta : virgul;
+        const qsizetype sonra = s.size() - s.lastIndexOf(ayirac) - 1;
+        if (s.count(ayirac) == 1 && sonra != 3) ondalik = ayirac;
+    }
+    QString tam = s, kesir;
+    if (!ondalik.isNull()) {
+        const qsizetype i = s.lastIndexOf(ondalik);
+        tam = s.left(i);
+        kesir = s.mid(i + 1);
+        if (tam.contains(ondalik)) return std::nullopt;
+    }
+    // Thousands come in threes after the first group.
+    static const QRegularExpression ayiraclar(QStringLiteral("[.,]"));
+    const QStringList gruplar = tam.split(ayiraclar);
+    if (gruplar.size() > 1) {
+        if (gruplar.first().isEmpty() || gruplar.first().size() > 3) return std::nullopt;
+        for (qsizetype i = 1; i < gruplar.size(); ++i)
+            if (gruplar.at(i).size() != 3) return std::nullopt;
+    }
+    QString rakamlar = gruplar.join(QString());
+    if (rakamlar.isEmpty() && kesir.isEmpty()) return std::nullopt;
+    if (kesir.size() > 2) return std::nullopt;
+    while (rakamlar.size() > 1 && rakamlar.startsWith(QLatin1Char('0'))) rakamlar.remove(0, 1);
+    if (rakamlar.size() + kesir.size() > kTutarRakam) return std::nullopt;
+    if (rakamlar.isEmpty()) rakamlar = QStringLiteral("0");
+    bool tamam = false;
+    const double d =
+        (rakamlar + nokta + (kesir.isEmpty() ? QStringLiteral("0") : kesir)).toDouble(&tamam);
+    if (!tamam) return std::nullopt;
+    return eksi ? -d : d;
+}
 
 TutarAlani::TutarAlani(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     connect(this, &QLineEdit::textEdited, this, &TutarAlani::yazilirken);
+    // textEdited comes before textChanged: while an edit is handled, onceki_
+    // still holds the text before it. The edit's own textChanged comes after
+    // our correction of it, with the text as typed: the field's text is what counts.
+    connect(this, &QLineEdit::textChanged, this, [this] { onceki_ = text(); });
+}
+
+bool TutarAlani::yapistirildi(const QString& yazilan) {
+    // What the edit put in: the text between the unchanged start and end.
+    qsizetype bas = 0;
+    while (bas < yazilan.size() && bas < onceki_.size() && yazilan.at(bas) == onceki_.at(bas))
+        ++bas;
+    qsizetype son = 0;
+    while (son < yazilan.size() - bas && son < onceki_.size() - bas &&
+           yazilan.at(yazilan.size() - 1 - son) == onceki_.at(onceki_.size() - 1 - son))
+        ++son;
+    const QString eklenen = yazilan.mid(bas, yazilan.size() - bas - son);
+    if (eklenen.size() < 2) return false;  // typed, a key at a time
+    bool yalnizRakam = true;
+    for (QChar c : eklenen)
+        if (!rakam(c)) yalnizRakam = false;
+    // Digits go in like typed ones, as long as they fit.
+    if (yalnizRakam && rakamSayisi(tutarMetni(yazilan)) <= kTutarRakam) return false;
+    // A pasted amount replaces the field's; pasted into the middle of one it
+    // would make a different number.
+    const bool tumu = bas == 0 && son == 0;
+    const std::optional<double> d = tumu && !yalnizRakam ? TutarOku(eklenen) : std::nullopt;
+    const QString eski = onceki_;
+    if (!d) {
+        setText(eski);
+        HataGoster(QStringLiteral("Yapıştırılan \"%1\" bir tutar olarak okunamadı. Lütfen tutarı "
+                                  "1.234,56 gibi en fazla %2 rakamla giriniz !..")
+                       .arg(eklenen.simplified().left(40))
+                       .arg(kTutarRakam),
+                   0);
+        emit degerDegisti(deger());
+        return true;
+    }
+    setDeger(*d);
+    return true;
 }
 
 double TutarAlani::deger() const {
@@ -198,11 +309,11 @@ double TutarAlani::deger() const {
 void TutarAlani::setDeger(double deger) {
     const double yuvarlak = std::round(deger * 100.0) / 100.0;
     setText(yuvarlak == 0.0 ? QString() : Turkce::KisaTutar(yuvarlak));
-    onceki_ = text();
     emit degerDegisti(yuvarlak);
 }
 
 void TutarAlani::yazilirken(const QString& yazilan) {
+    if (yapistirildi(yazilan)) return;
     // Keep the cursor after the same number of digits it stood after.
     const int imlec = cursorPosition();
     int rakamlar = 0;
@@ -218,6 +329,13 @@ void TutarAlani::yazilirken(const QString& yazilan) {
         ++rakamlar;
     }
     const QString yeni = tutarMetni(duzeltilmis);
+    if (rakamSayisi(yeni) > kTutarRakam) {
+        // One digit too many: the key is not taken.
+        const QString eski = onceki_;
+        setText(eski);
+        setCursorPosition(qMax(0, imlec - 1));
+        return;
+    }
     if (yeni != yazilan) {
         setText(yeni);
         int konum = 0, sayac = 0;
@@ -228,7 +346,6 @@ void TutarAlani::yazilirken(const QString& yazilan) {
         }
         setCursorPosition(konum);
     }
-    onceki_ = text();
     emit degerDegisti(deger());
 }
 
@@ -258,4 +375,81 @@ void NotAlani::sinirla() {
     imlec.removeSelectedText();
     setTextCursor(imlec);
     sinirlaniyor_ = false;
+}
+
+// ---------------------------------------------------------------- checks
+
+namespace {
+
+// Takes what is typed or pasted as it comes, with line breaks as spaces.
+class TekSatirDenetcisi : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& metin, int&) const override {
+        static const QRegularExpression satirSonu(QStringLiteral("[\\r\\n\\x{2028}\\x{2029}]+"));
+        if (metin.contains(satirSonu)) metin.replace(satirSonu, QStringLiteral(" "));
+        return Acceptable;
+    }
+};
+
+// The caption a person knows the field by: its label, else its accessible name.
+QString alanAdi(QWidget* pencere, QWidget* alan, const QString& varsayilan) {
+    for (QLabel* etiket : pencere->findChildren<QLabel*>()) {
+        if (etiket->buddy() != alan) continue;
+        QString ad = etiket->text();
+        ad.remove(QLatin1Char('&'));
+        ad = ad.trimmed();
+        if (ad.endsWith(QLatin1Char(':'))) ad.chop(1);
+        if (!ad.isEmpty()) return ad;
+    }
+    return alan->accessibleName().isEmpty() ? varsayilan : alan->accessibleName();
+}
+
+bool reddet(QWidget* pencere, QLineEdit* alan, const QString& varsayilanAd, const QString& yazilan,
+            const QString& mesaj) {
+    HataGoster(mesaj.arg(alanAdi(pencere, alan, varsayilanAd), yazilan.trimmed()), 0);
+    alan->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+}  // namespace
+
+void TekSatir(QLineEdit* alan) {
+    if (!alan->validator()) alan->setValidator(new TekSatirDenetcisi(alan));
+}
+
+void SutunSiniri(QLineEdit* alan, const QString& tablo, const QString& sutun) {
+    const int n = Sema::Uzunluk(tablo, sutun);
+    Q_ASSERT(n > 0);
+    if (n > 0) alan->setMaxLength(n);
+}
+
+bool YoluYaz(QLineEdit* alan, const QString& yol) {
+    if (yol.size() > alan->maxLength()) {
+        HataGoster(QStringLiteral("Seçilen yol %1 karakterden uzun, kaydedilemez. Lütfen daha "
+                                  "kısa bir yoldakini seçiniz !..")
+                       .arg(alan->maxLength()),
+                   0);
+        return false;
+    }
+    alan->setText(yol);
+    return true;
+}
+
+bool AlanlarGecerli(QWidget* pencere, const QList<QWidget*>& haric) {
+    for (QLineEdit* e : pencere->findChildren<QLineEdit*>()) {
+        // A field the window does not offer is not saved either.
+        if (!e->isEnabled() || !e->isVisibleTo(pencere) || haric.contains(e)) continue;
+        if (auto* t = qobject_cast<TarihAlani*>(e); t && t->gecersiz())
+            return reddet(pencere, e, QStringLiteral("Tarih"), t->displayText(),
+                          QStringLiteral("%1 alanındaki \"%2\" geçerli bir tarih değil. Lütfen "
+                                         "tarihi gün.ay.yıl olarak eksiksiz giriniz ya da alanı "
+                                         "boş bırakınız !.."));
+        if (auto* s = qobject_cast<SaatAlani*>(e); s && s->gecersiz())
+            return reddet(pencere, e, QStringLiteral("Saat"), s->metin(),
+                          QStringLiteral("%1 alanındaki \"%2\" geçerli bir saat değil. Lütfen "
+                                         "saati 00:00 ile 23:59 arasında giriniz ya da alanı boş "
+                                         "bırakınız !.."));
+    }
+    return true;
 }

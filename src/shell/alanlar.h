@@ -3,14 +3,16 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <optional>
 
 class QToolButton;
 class QCalendarWidget;
 
 // A date field: day, month and year with dots ("  .  .    " when empty) and a
-// drop-down calendar. Its value is a day without time; a text that is not a
-// valid date counts as empty. The date rule of the entry windows: an empty
-// field stands for the zero date (30.12.1899), and the zero date shows empty.
+// drop-down calendar. Its value is a day without time. The date rule of the
+// entry windows: an empty field stands for the zero date (30.12.1899), and the
+// zero date shows empty. A field with digits that make no date (31.02.2026,
+// "12.05.") is not empty: the entry windows refuse to save it (AlanlarGecerli).
 class TarihAlani : public QLineEdit {
     Q_OBJECT
 
@@ -22,7 +24,8 @@ public:
     // The date rule, both ways.
     QDate kayitDegeri() const;             // empty -> the zero date
     void kayittanYukle(const QDate& gun);  // the zero date -> empty
-    bool bos() const { return !tarih().isValid(); }
+    bool bos() const;                      // no digit typed
+    bool gecersiz() const { return !bos() && !tarih().isValid(); }
 
 signals:
     void tarihDegisti();
@@ -52,13 +55,24 @@ public:
     void setSaat(const QTime& saat);
     bool bos() const;
     bool eksik() const;  // some digits typed, a required one missing
+    // Not empty, and not a time of day (incomplete, or 25:99).
+    bool gecersiz() const { return !bos() && !saat().isValid(); }
 
 protected:
     void focusOutEvent(QFocusEvent* olay) override;
 };
 
+// Reads an amount written in either convention: "1.234,56", "1,234.56",
+// "1234.56", "12,5", "-3". A lone separator before one or two digits is the
+// decimal one, before three it groups thousands. Nothing when the text is not
+// an amount: letters, more than two decimals, or more than kTutarRakam digits.
+inline constexpr int kTutarRakam = 15;
+std::optional<double> TutarOku(const QString& metin);
+
 // An amount: right-aligned, at most two decimals, a minus sign, shown with
-// thousands separators (",0.##") also while it is typed; 0 shows empty.
+// thousands separators (",0.##") also while it is typed; 0 shows empty. A
+// pasted amount is read with TutarOku, or refused with a message, the field
+// keeping what it held; typing stops at kTutarRakam digits.
 class TutarAlani : public QLineEdit {
     Q_OBJECT
 
@@ -73,6 +87,7 @@ signals:
 
 private:
     void yazilirken(const QString& metin);
+    bool yapistirildi(const QString& yazilan);
     QString onceki_;
 };
 
@@ -91,3 +106,20 @@ private:
     int enFazla_;
     bool sinirlaniyor_ = false;
 };
+
+// One-line fields keep one line: a line break pasted into one becomes a space.
+// The entry windows give this to every plain text field they hold.
+void TekSatir(QLineEdit* alan);
+
+// Limits a field to its column's length in the schema (Sema::Uzunluk).
+void SutunSiniri(QLineEdit* alan, const QString& tablo, const QString& sutun);
+
+// Puts a chosen path into a field: one longer than the field takes is not cut
+// short but refused with a message (false), the field keeping what it held.
+bool YoluYaz(QLineEdit* alan, const QString& yol);
+
+// The check every entry window makes before it saves: every date and time
+// field in the window is empty or holds a real date or time. The first that
+// does not gets the focus and a message that names it; the window keeps
+// everything typed. Fields whose value the save leaves out are named in haric.
+bool AlanlarGecerli(QWidget* pencere, const QList<QWidget*>& haric = {});

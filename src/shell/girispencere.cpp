@@ -1,6 +1,7 @@
 #include "girispencere.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "alanlar.h"
@@ -67,14 +68,10 @@ bool GirisPencere::calistir(Sorgu& q) {
 }
 
 void GirisPencere::BKaydetClick() {
-    // A half-typed time is refused here as on leaving its field (F9 saves from
-    // inside it): the focus goes back to it and nothing is written.
-    for (SaatAlani* saat : findChildren<SaatAlani*>()) {
-        if (saat->eksik()) {
-            saat->setFocus(Qt::OtherFocusReason);
-            return;
-        }
-    }
+    // A date or time that is no date or time (a half-typed one, 31.02.2026,
+    // 25:99) is refused with a message; nothing is written and the window keeps
+    // what was typed.
+    if (!AlanlarGecerli(this)) return;
     if (!Kontrol()) return;
     db().AcmayaCalis();
     Sorgu& q = qTemp();
@@ -116,6 +113,8 @@ void GirisPencere::BCikisClick() {
 void GirisPencere::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
     if (gosterildi_) return;
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->inputMask().isEmpty()) TekSatir(e);
     Goster();
     if (!sira_.isEmpty()) sira_.first()->setFocus(Qt::OtherFocusReason);
 }

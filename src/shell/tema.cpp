@@ -17,7 +17,8 @@ namespace {
 
 QString dosyaOku(const QString& yol) {
     QFile f(yol);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    if (!f.open(QIODevice::ReadOnly) || f.size() > TemaYoneticisi::kEnBuyukSayfa) return QString();
+    return QString::fromUtf8(f.read(TemaYoneticisi::kEnBuyukSayfa));
 }
 
 // The style sheet of a skin folder: "<name>.qss", else "tema.qss", else the
@@ -78,28 +79,52 @@ QStringList TemaYoneticisi::Temalar() const {
     return adlar;
 }
 
-QString TemaYoneticisi::StilMetni(const QString& ad) const {
-    if (ad == QLatin1String(kIcTema)) return dosyaOku(QStringLiteral(":/temalar/retro.qss"));
+QString TemaYoneticisi::sayfaYolu(const QString& ad) const {
+    if (ad == QLatin1String(kIcTema)) return QStringLiteral(":/temalar/retro.qss");
     if (ad.isEmpty()) return QString();
     for (const QString& k : klasorler_) {
         if (k.isEmpty()) continue;
         const QDir dizin(k);
         // A sheet file wins over a folder of the same name, as the list shows one name.
         const QFileInfo dosya(dizin.filePath(ad + QStringLiteral(".qss")));
-        if (qssDosyasi(dosya)) return dosyaOku(dosya.filePath());
+        if (qssDosyasi(dosya)) return dosya.filePath();
         const QDir klasor(dizin.filePath(ad));
         const QString sayfa = klasor.exists() ? klasorSayfasi(klasor) : QString();
-        if (sayfa.isEmpty()) continue;
-        // Pictures are named relative to the skin's folder; the application-wide
-        // sheet needs them absolute.
-        static const QRegularExpression resim(
-            QStringLiteral("url\\(\\s*([\"']?)(?![/:])([^\"')]+)\\1\\s*\\)"));
-        QString metin = dosyaOku(sayfa);
-        metin.replace(resim,
-                      QStringLiteral("url(\"") + klasor.absolutePath() + QStringLiteral("/\\2\")"));
-        return metin;
+        if (!sayfa.isEmpty()) return sayfa;
     }
     return QString();
+}
+
+QString TemaYoneticisi::Engel(const QString& ad) const {
+    const QString yol = sayfaYolu(ad);
+    const qint64 boy = yol.isEmpty() ? 0 : QFileInfo(yol).size();
+    if (boy <= kEnBuyukSayfa) return QString();
+    return QStringLiteral(
+               "\"%1\" teması kullanılamaz: stil dosyası çok büyük (%2 KB). Bir tema "
+               "en fazla %3 KB olabilir !..")
+        .arg(ad)
+        .arg((boy + 1023) / 1024)
+        .arg(kEnBuyukSayfa / 1024);
+}
+
+QString TemaYoneticisi::StilMetni(const QString& ad) const {
+    const QString sayfa = sayfaYolu(ad);
+    if (sayfa.isEmpty()) return QString();
+    const QFileInfo bilgi(sayfa);
+    // A sheet of its own folder: its pictures are found beside it.
+    bool klasorde = ad != QLatin1String(kIcTema);
+    for (const QString& k : klasorler_)
+        if (bilgi.dir() == QDir(k)) klasorde = false;
+    if (!klasorde) return dosyaOku(sayfa);
+    const QDir klasor = bilgi.dir();
+    // Pictures are named relative to the skin's folder; the application-wide
+    // sheet needs them absolute.
+    static const QRegularExpression resim(
+        QStringLiteral("url\\(\\s*([\"']?)(?![/:])([^\"')]+)\\1\\s*\\)"));
+    QString metin = dosyaOku(sayfa);
+    metin.replace(resim,
+                  QStringLiteral("url(\"") + klasor.absolutePath() + QStringLiteral("/\\2\")"));
+    return metin;
 }
 
 QPalette TemaYoneticisi::Palet(const QString& stilMetni, const QPalette& temel) {
@@ -133,7 +158,7 @@ QPalette TemaYoneticisi::Palet(const QString& stilMetni, const QPalette& temel) 
 }
 
 void TemaYoneticisi::setAd(const QString& ad) {
-    ad_ = Temalar().contains(ad) ? ad : QString::fromLatin1(kIcTema);
+    ad_ = Temalar().contains(ad) && Engel(ad).isEmpty() ? ad : QString::fromLatin1(kIcTema);
     uygula();
     emit temaDegisti(ad_);
 }

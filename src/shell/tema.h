@@ -20,6 +20,9 @@ class TemaYoneticisi : public QObject {
 
 public:
     static constexpr const char* kIcTema = "Retro (internal)";
+    // A sheet larger than this is no skin: Qt takes seconds and hundreds of
+    // megabytes to apply one of a few megabytes, and the program would freeze.
+    static constexpr qint64 kEnBuyukSayfa = 256 * 1024;
 
     static TemaYoneticisi& Ornek();
 
@@ -35,8 +38,12 @@ public:
     QStringList Temalar() const;
 
     QString ad() const { return ad_; }
-    // An unknown name falls back to the built-in skin.
+    // An unknown name, or a skin that cannot be used (Engel), falls back to the built-in skin.
     void setAd(const QString& ad);
+
+    // Why a skin of the list cannot be used (its sheet is too large), as the
+    // message to show; empty when it can.
+    QString Engel(const QString& ad) const;
 
     // Off: windows are drawn without a skin (the desktop alert is).
     bool aktif() const { return aktif_; }
@@ -54,6 +61,7 @@ signals:
 
 private:
     TemaYoneticisi() = default;
+    QString sayfaYolu(const QString& ad) const;  // the skin's sheet file; empty when none
     void uygula();
 
     QStringList klasorler_;

@@ -90,21 +90,29 @@ const SemaTablo* Tablo(const QString& ad) {
     return nullptr;
 }
 
-int MetinSiniri(const QString& tablo, const QString& sutun) {
+namespace {
+
+const QRegularExpression& metinTipi() {
+    static const QRegularExpression metin(QStringLiteral("^String\\s*\\((\\d+)\\)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return metin;
+}
+
+}  // namespace
+
+int Uzunluk(const QString& tablo, const QString& sutun) {
     const SemaTablo* t = Tablo(tablo);
     if (!t) return 0;
     for (const SemaSutun& s : t->sutunlar) {
         if (sutun.compare(QLatin1String(s.ad), Qt::CaseInsensitive) != 0) continue;
-        const QString tip = QString::fromLatin1(s.tip);
-        if (!tip.startsWith(QLatin1String("String("))) return 0;
-        return tip.mid(7, tip.size() - 8).toInt();
+        const auto m = metinTipi().match(QLatin1String(s.tip).trimmed());
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
     }
     return 0;
 }
 
 QString SutunTanimi(const QString& ad, const QString& jetTipi) {
-    static const QRegularExpression metin(QStringLiteral("^String\\s*\\((\\d+)\\)$"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression& metin = metinTipi();
     const QString tip = jetTipi.trimmed();
     if (tip.compare(QLatin1String("Autoincrement"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("%1 INTEGER PRIMARY KEY AUTOINCREMENT").arg(ad);

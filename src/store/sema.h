@@ -29,8 +29,10 @@ inline constexpr int kYolUzunlugu = 1024;
 const std::vector<SemaTablo>& Tablolar();
 const SemaTablo* Tablo(const QString& ad);  // without regard to case
 
-// The length n of a String(n) column; 0 for any other column or none.
-int MetinSiniri(const QString& tablo, const QString& sutun);
+// The length of a text column, "String(n)" -> n, found without regard to case;
+// 0 when the column is not text or not in the schema. Entry fields take their
+// limit from here, so that a widened column widens its field with it.
+int Uzunluk(const QString& tablo, const QString& sutun);
 
 // A Jet column definition in SQLite's words, keeping Jet's limits: a String(n)
 // refuses a longer text, an Integer stays within 32 bits, text compares

@@ -1,6 +1,9 @@
 #include "hesaportam.h"
 
+#include <QApplication>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "sorgu.h"
 
@@ -86,4 +89,20 @@ QByteArray SirketDosyasi(const JetYazici::Tablo& carikart) {
     JetYazici::Dosya d;
     d.tablolar = {carikart, stok};
     return JetYazici::Yaz(d);
+}
+
+void BeklemeyiIptalEt(QObject* sahip) {
+    auto* t = new QTimer(sahip);
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, t, [t] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() != QLatin1String("FBekleme") || !w->isVisible()) continue;
+            if (auto* b = w->findChild<QPushButton*>(QStringLiteral("BIptal"))) {
+                t->stop();
+                b->click();
+                return;
+            }
+        }
+    });
+    t->start();
 }

@@ -33,3 +33,7 @@ JetYazici::Tablo CariKartTablosu(const QList<QVariantList>& satirlar,
                                  const QString& eksik = QString());
 // A company file holding that table and a second, unrelated one.
 QByteArray SirketDosyasi(const JetYazici::Tablo& carikart);
+
+// Presses "İptal" in the waiting window of work that runs in the background as
+// soon as the window shows; the timer belongs to sahip.
+void BeklemeyiIptalEt(QObject* sahip);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +16,7 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "arkaplan.h"
 #include "cariler.h"
 #include "carimodeli.h"
 #include "dosyasecimi.h"
@@ -103,6 +106,7 @@ private slots:
     void adresDefterineEkle();
     void csvKaydet();
     void yenileOkurImlecKalir();
+    void sessizSunucuIptal();
 };
 
 namespace {
@@ -176,6 +180,7 @@ void TstCarikartlar::uyarilar_data() {
     QTest::newRow("truncated company file") << "kesik" << kZafoAcilmadi;
     QTest::newRow("no card table") << "tablo yok" << kZafoTablo;
     QTest::newRow("card table lacks Vergi_No") << "sutun eksik" << kZafoTablo;
+    QTest::newRow("company file is a named pipe") << "boru" << kZafoAcilmadi;
     QTest::newRow("login refused") << "giris red" << kLogoAcilmadi;
     QTest::newRow("no such firm") << "firma yok" << kLogoTablo;
 }
@@ -201,7 +206,7 @@ void TstCarikartlar::uyarilar() {
             o.dm.DB_Zafo.Calistir(QStringLiteral("Alter Table Params Drop Column Ticdonem")));
     }
     if (durum == "dosya yok" || durum == "rastgele" || durum == "kesik" || durum == "tablo yok" ||
-        durum == "sutun eksik")
+        durum == "sutun eksik" || durum == "boru")
         o.params({{QStringLiteral("Ticprogram"), 1}, {QStringLiteral("Ticsirket"), zafo}});
     if (durum == "rastgele") {
         QByteArray b(20000, '\0');
@@ -219,6 +224,7 @@ void TstCarikartlar::uyarilar() {
         o.dosya(QStringLiteral("sirket.mdb"),
                 SirketDosyasi(CariKartTablosu({kart(1, QStringLiteral("Ağaç"))},
                                               QStringLiteral("Vergi_No"))));
+    if (durum == "boru") QCOMPARE(::mkfifo(QFile::encodeName(zafo).constData(), 0600), 0);
     if (durum == "giris red") {
         sunucu.setGirisReddet(true);
         o.params(logoParams(sunucu));
@@ -653,7 +659,25 @@ void TstCarikartlar::yenileOkurImlecKalir() {
     QTRY_COMPARE(w.model()->rowCount(), 3);
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LSayi"))->text(), QStringLiteral("3 kart"));
     QCOMPARE(seciliUnvan(&w), QStringLiteral("Doğa"));
-}
+    // A server that never answers: "İptal" in the waiting window leaves the list
+    // empty without a message, at once.
+    void TstCarikartlar::sessizSunucuIptal() {
+        HesapOrtami o;
+        TdsSunucu sunucu;
+        sunucu.setSessiz(true);
+        o.params(logoParams(sunucu));
+        TFCarikartlar w;
+        BeklemeyiIptalEt(&w);
+        QElapsedTimer sure;
+        sure.start();
+        w.show();
+        QVERIFY2(sure.elapsed() < Logo::kGirisSuresi * 1000 / 2,
+                 qPrintable(QString::number(sure.elapsed())));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.model()->rowCount(), 0);
+        QVERIFY(MesajTest::Gosterilenler().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(ArkaPlan::SurenIsler(), 0, 3 * Logo::kGirisSuresi * 1000);
+    }
 
-QTEST_MAIN(TstCarikartlar)
+    QTEST_MAIN(TstCarikartlar)
 #include "tst_carikartlar.moc"

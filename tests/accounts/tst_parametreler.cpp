@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -6,11 +8,13 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "arkaplan.h"
 #include "dosyasecimi.h"
 #include "hesaportam.h"
 #include "logo.h"
 #include "mesaj.h"
 #include "radyogrubu.h"
+#include "sema.h"
 #include "tdssunucu.h"
 #include "tfparametreler.h"
 
@@ -85,6 +89,7 @@ private slots:
     void logoKontrol_data();
     void logoKontrol();
     void dosyaSecimi();
+    void logoKontrolIptal();
 };
 
 void TstParametreler::gorunum() {
@@ -109,7 +114,10 @@ void TstParametreler::gorunum() {
     QCOMPARE(e(&d, "Eisim")->maxLength(), 30);
     QCOMPARE(e(&d, "ESirket")->maxLength(), 30);
     QCOMPARE(e(&d, "EPosta")->maxLength(), 50);
-    QCOMPARE(zafoAlani(&d)->maxLength(), 255);
+    // The company file's path takes what its column does.
+    QCOMPARE(zafoAlani(&d)->maxLength(),
+             Sema::Uzunluk(QStringLiteral("Params"), QStringLiteral("Ticsirket")));
+    QCOMPARE(e(&d, "ELogoserver")->maxLength(), 50);
     QCOMPARE(e(&d, "ELogosifre")->echoMode(), QLineEdit::Normal);
     QCOMPARE(bul<QPushButton>(&d, "BKaydet")->text(), QStringLiteral("Kaydet"));
     QCOMPARE(bul<QPushButton>(&d, "BCikis")->text(), QStringLiteral("Çıkış"));
@@ -233,21 +241,27 @@ void TstParametreler::cikisKaydetmez() {
     QCOMPARE(o.param(QStringLiteral("Ticprogram")).toInt(), 2);
 }
 
-// A server name longer than its column cannot be stored: the error is shown,
-// nothing is written, and the window stays open with the user's edits.
+// The row cannot be written (here a trigger refuses it): the error is shown,
+// nothing is written, and the window stays open with the user's edits. A
+// server name longer than its column never gets that far: the field takes
+// no more than the column.
 void TstParametreler::sigmayanMetinPencereyiKapatmaz() {
     HesapOrtami o;
     o.params(kOnceki);
     o.params({{QStringLiteral("Ticprogram"), 2}});
     const auto once = baglantiDegerleri(o);
+    QVERIFY_THROWS_NO_EXCEPTION(
+        o.dm.DB_Zafo.Calistir(QStringLiteral("Create Trigger Kilit Before Update On Params Begin "
+                                             "Select Raise(Abort, 'yazılamaz'); End")));
     TFParametreler d;
     d.show();
     e(&d, "ELogoserver")->setText(QString(60, QLatin1Char('s')));
+    QCOMPARE(e(&d, "ELogoserver")->text(), QString(50, QLatin1Char('s')));
     bul<QPushButton>(&d, "BKaydet")->click();
     QCOMPARE(tekMesaj().tur, -1);
     QVERIFY(d.isVisible());
     QCOMPARE(d.result(), 0);
-    QCOMPARE(e(&d, "ELogoserver")->text(), QString(60, QLatin1Char('s')));
+    QCOMPARE(e(&d, "ELogoserver")->text(), QString(50, QLatin1Char('s')));
     QCOMPARE(baglantiDegerleri(o), once);
 }
 
@@ -264,6 +278,8 @@ void TstParametreler::zafoKontrol_data() {
     QTest::newRow("truncated") << "kesik" << yanlis;
     QTest::newRow("absurd page numbers") << "sayfalar" << yanlis;
     QTest::newRow("no card table") << "tablo yok" << yanlis;
+    // Opening a named pipe waits for a writer that never comes.
+    QTest::newRow("named pipe") << "boru" << yanlis;
     QTest::newRow("right file, any extension")
         << "dogru" << QStringLiteral("Zafo şirketi doğru seçilmiş. Şimdi kayıt edebilirsiniz.");
 }
@@ -290,6 +306,7 @@ void TstParametreler::zafoKontrol() {
         o.dosya(QStringLiteral("sirket.zfd"), SirketDosyasi(t));
     }
     if (durum == "dogru") o.dosya(QStringLiteral("sirket.zfd"), iyi);
+    if (durum == "boru") QCOMPARE(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
 
     TFParametreler d;
     d.show();
@@ -394,6 +411,35 @@ void TstParametreler::dosyaSecimi() {
     dugme->click();  // cancelled
     QCOMPARE(DosyaSecimi::Test::SoruSayisi(), 2);
     QCOMPARE(zafoAlani(&d)->text(), secilen);
+}
+
+// A server that takes the connection and never answers: the test waits in
+// the background, the program goes on, and "İptal" ends the wait at once
+// with nothing shown and the window as it was.
+void TstParametreler::logoKontrolIptal() {
+    HesapOrtami o;
+    TdsSunucu sunucu;
+    sunucu.setSessiz(true);
+    TFParametreler d;
+    d.show();
+    QTest::mouseClick(bul<RadyoGrubu>(&d, "ETicariprogram")->oge(2), Qt::LeftButton);
+    e(&d, "ELogoserver")->setText(QStringLiteral("127.0.0.1,%1").arg(sunucu.port()));
+    e(&d, "ELogokullanici")->setText(QStringLiteral("sa"));
+    int tikler = 0;
+    QTimer canli;
+    connect(&canli, &QTimer::timeout, this, [&] { ++tikler; });
+    canli.start(10);
+    BeklemeyiIptalEt(&d);
+    QElapsedTimer sure;
+    sure.start();
+    bul<QPushButton>(&d, "BLogokontrol")->click();
+    const qint64 gecen = sure.elapsed();
+    QVERIFY2(gecen < Logo::kGirisSuresi * 1000 / 2, qPrintable(QString::number(gecen)));
+    QVERIFY(tikler >= 10);
+    QVERIFY(MesajTest::Gosterilenler().isEmpty());
+    QVERIFY(d.isVisible());
+    QCOMPARE(e(&d, "ELogokullanici")->text(), QStringLiteral("sa"));
+    QTRY_COMPARE_WITH_TIMEOUT(ArkaPlan::SurenIsler(), 0, 3 * Logo::kGirisSuresi * 1000);
 }
 
 QTEST_MAIN(TstParametreler)

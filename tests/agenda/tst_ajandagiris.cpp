@@ -170,7 +170,7 @@ void TstAjandaGiris::aciklama150Karakter() {
     QVERIFY(QTest::qWaitForWindowExposed(&p));
     p.EAciklama->setFocus();
     QTest::keyClicks(p.EAciklama, QString(160, QLatin1Char('a')));
-    QCOMPARE(p.aciklama().size(), TFAjandanew::kAciklamaUzunlugu);
+    QCOMPARE(p.aciklama().size(), TFAjandanew::AciklamaUzunlugu());
 
     // Pasting into the middle drops the end of what was pasted, not the old text.
     p.EAciklama->setPlainText(QStringLiteral("Başı") + QString(140, QLatin1Char('.')) +

@@ -76,6 +76,8 @@ private slots:
     void kayitHatasiGirileniKorur();
     void aciklamaSiniri();
     void ikiIzgaraninSutunlariSaklanir();
+    void gecersizTarihSaatKaydedilmez_data();
+    void gecersizTarihSaatKaydedilmez();
 };
 
 void TstKasa::bosKasa() {
@@ -386,6 +388,53 @@ void TstKasa::kayitHatasiGirileniKorur() {
     QCOMPARE(g.result(), 1);
     QCOMPARE(o.deger(QStringLiteral("Select Aciklama From Kasahar Where Giren=75")).toString(),
              QStringLiteral("kaybolmasın"));
+}
+
+void TstKasa::gecersizTarihSaatKaydedilmez_data() {
+    QTest::addColumn<QString>("tarih");
+    QTest::addColumn<QString>("saat");
+    QTest::newRow("31.02.2026") << "31.02.2026"
+                                << "";
+    QTest::newRow("00.00.0000") << "00.00.0000"
+                                << "";
+    QTest::newRow("12.05.") << "12.05."
+                            << "";
+    QTest::newRow("25:99") << "01.03.2026"
+                           << "2599";
+}
+
+// A movement dated 31.02.2026 used to be stored on the zero date, out of its
+// day and into every carried-over balance: now the save is refused, with a
+// message, and everything typed stays for the user to mend.
+void TstKasa::gecersizTarihSaatKaydedilmez() {
+    QFETCH(QString, tarih);
+    QFETCH(QString, saat);
+    KayitOrtami o;
+    TFKasaharnew g;
+    g.show();
+    g.ETarih->setText(tarih);
+    g.ESaat->clear();
+    g.ESaat->setCursorPosition(0);
+    QTest::keyClicks(g.ESaat, saat);
+    QTest::keyClicks(g.EGiren, QStringLiteral("75"));
+    g.EAciklama->setText(QStringLiteral("kaybolmasın"));
+    QTest::keyClick(g.EAciklama, Qt::Key_F9);
+    QCOMPARE(o.deger(QStringLiteral("Select Count(*) From Kasahar")).toInt(), 0);
+    QCOMPARE(MesajTest::Gosterilenler().size(), 1);
+    QCOMPARE(MesajTest::Gosterilenler().first().tur, int(MesajTest::Hata));
+    QVERIFY(MesajTest::Gosterilenler().first().metin.contains(saat.isEmpty() ? tarih : "25:99"));
+    QVERIFY(g.isVisible());
+    QCOMPARE(g.result(), 0);
+    QCOMPARE(g.EGiren->deger(), 75.0);
+    QCOMPARE(g.EAciklama->text(), QStringLiteral("kaybolmasın"));
+    // Mended, the same window saves it.
+    g.ETarih->setTarih(kGun1);
+    g.ESaat->clear();
+    QTest::keyClick(g.EAciklama, Qt::Key_F9);
+    QCOMPARE(g.result(), 1);
+    QCOMPARE(
+        o.deger(QStringLiteral("Select Count(*) From Kasahar Where Tarih=:p1"), {kGun1}).toInt(),
+        1);
 }
 
 void TstKasa::aciklamaSiniri() {

@@ -60,6 +60,7 @@ private slots:
     void kaydet_data();
     void kaydet();
     void uzunTemaAdiHataGosterir();
+    void buyukTemaReddedilir();
     void yeniTemaSonrakiAcilistaGorunur();
     void temaIndirmeSayfasi();
     void gelenTemalar_data();
@@ -367,6 +368,32 @@ void TstTemalar::gelenTemalar() {
     yeterli(QPalette::HighlightedText, QPalette::Highlight, 3);
     yeterli(QPalette::ToolTipText, QPalette::ToolTipBase, 4.5);
     yeterli(QPalette::Link, QPalette::Window, 3);
+}
+
+// A skin sheet of megabytes froze the program for seconds while Qt applied
+// it: it is refused with a message, the skin in use stays, and a saved one
+// falls back to the built-in skin at start.
+void TstTemalar::buyukTemaReddedilir() {
+    BakimOrtami o;
+    const QByteArray kural = "QDialog { background: red; }\n";
+    QByteArray buyuk;
+    while (buyuk.size() <= TemaYoneticisi::kEnBuyukSayfa) buyuk += kural;
+    yaz(klasor_.path() + QStringLiteral("/Dev.qss"), buyuk);
+    TFTemalar d;
+    d.show();
+    auto* liste = d.findChild<QListWidget*>(QStringLiteral("Skinlist"));
+    tikla(liste, QStringLiteral("Ak"));
+    const QString stil = qApp->styleSheet();
+    tikla(liste, QStringLiteral("Dev"));
+    QCOMPARE(TemaYoneticisi::Ornek().ad(), QStringLiteral("Ak"));
+    QCOMPARE(qApp->styleSheet(), stil);
+    QCOMPARE(MesajTest::Gosterilenler().size(), 1);
+    QCOMPARE(MesajTest::Gosterilenler().first().tur, int(MesajTest::Hata));
+    QVERIFY(MesajTest::Gosterilenler().first().metin.startsWith(
+        QStringLiteral("\"Dev\" teması kullanılamaz")));
+    QCOMPARE(liste->currentItem()->text(), QStringLiteral("Ak"));
+    TemaYoneticisi::Ornek().setAd(QStringLiteral("Dev"));
+    QCOMPARE(TemaYoneticisi::Ornek().ad(), kIc);
 }
 
 QTEST_MAIN(TstTemalar)

@@ -191,12 +191,19 @@ void TstYedek::cikarilipYenidenEklenenYeniSatirAlir() {
     QVERIFY(o.sutun(QStringLiteral("Select Sirano From Yedekdosyalar")) != ilkNo);
 }
 
+// The customer code takes no more than its column; a save the file refuses
+// (here a trigger) shows the error and keeps the window as it was.
 void TstYedek::uzunMusteriKoduHataGosterir() {
     BakimOrtami o;
     dosyalariKaydet(o, {QStringLiteral("/eski.txt")});
     TFTanimyedek d;
     d.show();
-    d.findChild<QLineEdit*>(QStringLiteral("EMusterikodu"))->setText(QString(16, QLatin1Char('7')));
+    auto* kod = d.findChild<QLineEdit*>(QStringLiteral("EMusterikodu"));
+    kod->setText(QString(16, QLatin1Char('7')));
+    QCOMPARE(kod->text(), QString(15, QLatin1Char('7')));
+    QVERIFY_THROWS_NO_EXCEPTION(
+        o.dm.DB_Zafo.Calistir(QStringLiteral("Create Trigger Kilit Before Update On Params Begin "
+                                             "Select Raise(Abort, 'yazılamaz'); End")));
     d.findChild<QPushButton*>(QStringLiteral("BKaydet"))->click();
     QCOMPARE(BakimOrtami::hatalar().size(), 1);
     QVERIFY(d.isVisible());

@@ -2,7 +2,10 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QThread>
 #include <QtTest>
+#include <cstdio>
 
 #include "dbhatasi.h"
 #include "jetfikstur.h"
@@ -115,6 +118,7 @@ private slots:
     void otomatikBaslatHatasiKaydedilir();
     void zamanlayiciAlarmKontroluYapar();
     void tekOrnek();
+    void tekOrnekAyniAnda();
 };
 
 void TstAnaPencere::yeniDosyaOlusturulur() {
@@ -411,19 +415,80 @@ void TstAnaPencere::zamanlayiciAlarmKontroluYapar() {
     QVERIFY(!dm.DB_Zafo.Connected());
 }
 
+// The guard lives in the user's runtime folder: the first copy keeps the lock
+// and its socket there; a second, whether started later or at the same
+// instant, wakes the first and ends. Leftovers do not disable it: a plain
+// file at the socket's place or at the old place in /tmp, a lock whose holder
+// is gone.
 void TstAnaPencere::tekOrnek() {
-    const QString ad = QStringLiteral("kovimaro-test-%1").arg(QCoreApplication::applicationPid());
-    TekOrnek ilk(ad);
-    QVERIFY(!ilk.BaskasiCalisiyor());
-    QVERIFY(ilk.Dinle());
+    QTemporaryDir klasor;
+    QVERIFY(klasor.isValid());
+    const QString eski = QStringLiteral("/tmp/kovimaro-%1").arg(::getuid());
+    QFile eskiDosya(eski);
+    const bool eskiYazildi = !QFileInfo::exists(eski) && eskiDosya.open(QIODevice::WriteOnly);
+    eskiDosya.close();
+    QFile bozuk(QDir(klasor.path()).filePath(QStringLiteral("kovimaro.soket")));
+    QVERIFY(bozuk.open(QIODevice::WriteOnly));
+    bozuk.close();
+    {
+        // A lock left by a copy that died.
+        QFile k(QDir(klasor.path()).filePath(QStringLiteral("kovimaro.lock")));
+        QVERIFY(k.open(QIODevice::WriteOnly));
+        k.write("999999\nkovimaro\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    TekOrnek ilk(klasor.path());
+    QVERIFY(ilk.Al());
+    QVERIFY(ilk.soketYolu().startsWith(klasor.path()));
     QSignalSpy istek(&ilk, &TekOrnek::gosterIstendi);
-    TekOrnek ikinci(ad);
-    QVERIFY(ikinci.BaskasiCalisiyor());
+    TekOrnek ikinci(klasor.path());
+    QVERIFY(!ikinci.Al());
     QTRY_COMPARE(istek.size(), 1);
+    if (eskiYazildi) eskiDosya.remove();
+}
+
+// Two copies started in the same instant: exactly one stays.
+void TstAnaPencere::tekOrnekAyniAnda() {
+    QTemporaryDir klasor;
+    QStringList ciktilar;
+    QList<QProcess*> surecler;
+    for (int i = 0; i < 2; ++i) {
+        auto* p = new QProcess(this);
+        QProcessEnvironment ortam = QProcessEnvironment::systemEnvironment();
+        ortam.insert(QStringLiteral("KOVIMARO_TEKORNEK_DENEME"), klasor.path());
+        p->setProcessEnvironment(ortam);
+        surecler << p;
+    }
+    for (QProcess* p : surecler) p->start(QCoreApplication::applicationFilePath(), {});
+    int kalan = 0, biten = 0;
+    for (QProcess* p : surecler) {
+        QVERIFY(p->waitForStarted());
+        QVERIFY(p->waitForReadyRead(10000));
+        const QByteArray satir = p->readLine().trimmed();
+        if (satir == "kaldi") ++kalan;
+        if (satir == "bitti") ++biten;
+    }
+    QCOMPARE(kalan, 1);
+    QCOMPARE(biten, 1);
+    for (QProcess* p : surecler) {
+        p->closeWriteChannel();
+        p->kill();
+        p->waitForFinished();
+    }
 }
 
 int main(int argc, char** argv) {
     Uygulama uygulama(argc, argv);
+    // A copy started by tekOrnekAyniAnda: takes the guard, says whether it
+    // stayed, and the one that stayed holds it until it is ended.
+    const QString deneme = qEnvironmentVariable("KOVIMARO_TEKORNEK_DENEME");
+    if (!deneme.isEmpty()) {
+        TekOrnek t(deneme);
+        const bool kaldi = t.Al();
+        std::fputs(kaldi ? "kaldi\n" : "bitti\n", stdout);
+        std::fflush(stdout);
+        if (kaldi) QThread::sleep(30);
+        return 0;
+    }
     Uygulama::setQuitOnLastWindowClosed(false);
     TstAnaPencere test;
     return QTest::qExec(&test, argc, argv);

@@ -1,8 +1,14 @@
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "alanlar.h"
+#include "mesaj.h"
+#include "sema.h"
 #include "testdb.h"
 #include "web.h"
 #include "zafofonksiyon.h"
@@ -13,6 +19,8 @@ class TstOrtak : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { MesajTest::Etkinlestir(); }
+    void init() { MesajTest::Temizle(); }
     void cleanup() { Zaman::Serbest(); }
     void acilisMesajiKurali_data();
     void acilisMesajiKurali();
@@ -25,6 +33,15 @@ private slots:
     void tutarAlani_data();
     void tutarAlani();
     void webBaglantilari();
+    void tutarOku_data();
+    void tutarOku();
+    void tutarYapistirma_data();
+    void tutarYapistirma();
+    void tutarRakamSiniri();
+    void alanKontrolu_data();
+    void alanKontrolu();
+    void tekSatir();
+    void sutunUzunlugu();
 };
 
 void TstOrtak::acilisMesajiKurali_data() {
@@ -128,8 +145,11 @@ void TstOrtak::tarihKurali() {
     alan.kayittanYukle(QDate(2026, 2, 28));
     QCOMPARE(alan.displayText(), QStringLiteral("28.02.2026"));
     QCOMPARE(alan.kayitDegeri(), QDate(2026, 2, 28));
-    alan.setText(QStringLiteral("31.02.2026"));  // not a date: counts as empty
-    QCOMPARE(alan.kayitDegeri(), QDate(1899, 12, 30));
+    QVERIFY(!alan.gecersiz());
+    // Digits that make no date are not an empty field: the save refuses them.
+    alan.setText(QStringLiteral("31.02.2026"));
+    QVERIFY(!alan.bos());
+    QVERIFY(alan.gecersiz());
 }
 
 void TstOrtak::saatAlani() {
@@ -203,6 +223,183 @@ void TstOrtak::webBaglantilari() {
     Web::WebSayfasiAc(t.db, t.q, QLatin1String(Web::kTemaSayfasi),
                       QLatin1String(Web::kTemaSorgusu));
     QVERIFY(acilan[3].endsWith(QStringLiteral("&Versiyon=53")));
+}
+
+void TstOrtak::tutarOku_data() {
+    QTest::addColumn<QString>("metin");
+    QTest::addColumn<bool>("okunur");
+    QTest::addColumn<double>("deger");
+    QTest::newRow("dot decimals") << "1234.56" << true << 1234.56;
+    QTest::newRow("one dot decimal") << "12.5" << true << 12.5;
+    QTest::newRow("Turkish") << "1.234,56" << true << 1234.56;
+    QTest::newRow("English") << "1,234.56" << true << 1234.56;
+    QTest::newRow("comma decimal") << "12,5" << true << 12.5;
+    QTest::newRow("dot groups thousands") << "1.234" << true << 1234.0;
+    QTest::newRow("comma groups thousands") << "1,234" << true << 1234.0;
+    QTest::newRow("many groups") << "1.234.567" << true << 1234567.0;
+    QTest::newRow("minus, blanks") << " -1 234,5 " << true << -1234.5;
+    QTest::newRow("fifteen digits") << "1234567890123,45" << true << 1234567890123.45;
+    QTest::newRow("sixteen digits") << "12345678901234,56" << false << 0.0;
+    QTest::newRow("5000 digits") << QString(5000, QLatin1Char('9')) << false << 0.0;
+    QTest::newRow("three decimals") << "1,2345" << false << 0.0;
+    QTest::newRow("broken groups") << "1.23.456" << false << 0.0;
+    QTest::newRow("letters") << "12 TL" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("minus alone") << "-" << false << 0.0;
+}
+
+void TstOrtak::tutarOku() {
+    QFETCH(QString, metin);
+    QFETCH(bool, okunur);
+    QFETCH(double, deger);
+    const std::optional<double> d = TutarOku(metin);
+    QCOMPARE(d.has_value(), okunur);
+    if (okunur) QCOMPARE(*d, deger);
+}
+
+// What a person pastes into an amount is read as that amount, or refused
+// with a message and the field as it was; it is never multiplied.
+void TstOrtak::tutarYapistirma_data() {
+    QTest::addColumn<QString>("once");
+    QTest::addColumn<QString>("pano");
+    QTest::addColumn<QString>("gorunen");
+    QTest::addColumn<double>("deger");
+    QTest::addColumn<int>("mesajlar");
+    QTest::newRow("1234.56") << ""
+                             << "1234.56"
+                             << "1.234,56" << 1234.56 << 0;
+    QTest::newRow("12.5") << ""
+                          << "12.5"
+                          << "12,5" << 12.5 << 0;
+    QTest::newRow("1.234,56") << ""
+                              << "1.234,56"
+                              << "1.234,56" << 1234.56 << 0;
+    QTest::newRow("over a selected amount") << "77"
+                                            << "1,234.50"
+                                            << "1.234,5" << 1234.5 << 0;
+    QTest::newRow("digits into an amount") << "1"
+                                           << "234"
+                                           << "1.234" << 1234.0 << 0;
+    QTest::newRow("not an amount") << "77"
+                                   << "on iki"
+                                   << "77" << 77.0 << 1;
+    QTest::newRow("5000 digits") << "" << QString(5000, QLatin1Char('9')) << "" << 0.0 << 1;
+}
+
+void TstOrtak::tutarYapistirma() {
+    QFETCH(QString, once);
+    QFETCH(QString, pano);
+    QFETCH(QString, gorunen);
+    QFETCH(double, deger);
+    QFETCH(int, mesajlar);
+    TutarAlani alan;
+    QTest::keyClicks(&alan, once);
+    if (pano.contains(QLatin1Char('.')) || pano.contains(QLatin1Char(',')) ||
+        pano.contains(QLatin1Char(' ')))
+        alan.selectAll();
+    else
+        alan.end(false);
+    QGuiApplication::clipboard()->setText(pano);
+    alan.paste();
+    QCOMPARE(alan.text(), gorunen);
+    QCOMPARE(alan.deger(), deger);
+    QCOMPARE(MesajTest::Gosterilenler().size(), mesajlar);
+}
+
+void TstOrtak::tutarRakamSiniri() {
+    TutarAlani alan;
+    QTest::keyClicks(&alan, QString(20, QLatin1Char('9')));
+    QCOMPARE(alan.deger(), 999999999999999.0);
+    QTest::keyClicks(&alan, QStringLiteral(",5"));
+    QCOMPARE(alan.deger(), 999999999999999.0);
+}
+
+void TstOrtak::alanKontrolu_data() {
+    QTest::addColumn<QString>("tarih");
+    QTest::addColumn<QString>("saat");
+    QTest::addColumn<QString>("mesaj");  // empty: the fields pass
+    const QString tarihHatasi = QStringLiteral(
+        "Gün alanındaki \"%1\" geçerli bir tarih değil. Lütfen tarihi gün.ay.yıl olarak "
+        "eksiksiz giriniz ya da alanı boş bırakınız !..");
+    const QString saatHatasi = QStringLiteral(
+        "Saat alanındaki \"%1\" geçerli bir saat değil. Lütfen saati 00:00 ile 23:59 arasında "
+        "giriniz ya da alanı boş bırakınız !..");
+    QTest::newRow("both empty") << ""
+                                << ""
+                                << "";
+    QTest::newRow("both right") << "29.02.2024"
+                                << "23:59"
+                                << "";
+    QTest::newRow("31.02.2026") << "31.02.2026"
+                                << "" << tarihHatasi.arg("31.02.2026");
+    QTest::newRow("00.00.0000") << "00.00.0000"
+                                << "" << tarihHatasi.arg("00.00.0000");
+    QTest::newRow("12.05.") << "12.05."
+                            << "" << tarihHatasi.arg("12.05.");
+    QTest::newRow("29.02.2025") << "29.02.2025"
+                                << "10:00" << tarihHatasi.arg("29.02.2025");
+    QTest::newRow("25:99") << ""
+                           << "2599" << saatHatasi.arg("25:99");
+    QTest::newRow("24:00") << "01.01.2026"
+                           << "2400" << saatHatasi.arg("24:00");
+    QTest::newRow("half a time") << ""
+                                 << "1" << saatHatasi.arg("1 :");
+}
+
+void TstOrtak::alanKontrolu() {
+    QFETCH(QString, tarih);
+    QFETCH(QString, saat);
+    QFETCH(QString, mesaj);
+    QDialog pencere;
+    auto* t = new TarihAlani(&pencere);
+    auto* s = new SaatAlani(&pencere);
+    auto* etiket = new QLabel(QStringLiteral("&Gün"), &pencere);
+    etiket->setBuddy(t);
+    s->setAccessibleName(QStringLiteral("Saat"));
+    auto* duzen = new QVBoxLayout(&pencere);
+    duzen->addWidget(etiket);
+    duzen->addWidget(t);
+    duzen->addWidget(s);
+    pencere.show();
+    t->setText(tarih);
+    s->setFocus();
+    s->setCursorPosition(0);
+    QTest::keyClicks(s, saat);
+    QCOMPARE(AlanlarGecerli(&pencere), mesaj.isEmpty());
+    if (mesaj.isEmpty()) {
+        QVERIFY(MesajTest::Gosterilenler().isEmpty());
+        return;
+    }
+    QCOMPARE(MesajTest::Gosterilenler().size(), 1);
+    QCOMPARE(MesajTest::Gosterilenler().first().metin, mesaj);
+    // Nothing typed is lost.
+    QCOMPARE(t->displayText(), tarih.isEmpty() ? QStringLiteral("  .  .    ")
+                                               : (tarih + QStringLiteral("    ")).left(10));
+    QWidget* hatali = mesaj.startsWith(QStringLiteral("Gün")) ? static_cast<QWidget*>(t) : s;
+    QCOMPARE(pencere.focusWidget(), hatali);
+}
+
+void TstOrtak::tekSatir() {
+    QLineEdit alan;
+    TekSatir(&alan);
+    QGuiApplication::clipboard()->setText(QStringLiteral("Atatürk Cd.\r\nNo 5\nKat 2"));
+    alan.paste();
+    QCOMPARE(alan.text(), QStringLiteral("Atatürk Cd. No 5 Kat 2"));
+}
+
+void TstOrtak::sutunUzunlugu() {
+    QCOMPARE(Sema::Uzunluk(QStringLiteral("Adresler"), QStringLiteral("Gsm")), 15);
+    QCOMPARE(Sema::Uzunluk(QStringLiteral("params"), QStringLiteral("MUSTERIKOD")), 15);
+    QCOMPARE(Sema::Uzunluk(QStringLiteral("Kasahar"), QStringLiteral("Giren")), 0);
+    QCOMPARE(Sema::Uzunluk(QStringLiteral("Yok"), QStringLiteral("Ad")), 0);
+    QLineEdit alan;
+    SutunSiniri(&alan, QStringLiteral("Params"), QStringLiteral("musterikod"));
+    QCOMPARE(alan.maxLength(), 15);
+    QVERIFY(!YoluYaz(&alan, QString(16, QLatin1Char('a'))));
+    QCOMPARE(alan.text(), QString());
+    QCOMPARE(MesajTest::Gosterilenler().size(), 1);
+    QVERIFY(YoluYaz(&alan, QStringLiteral("/a")));
+    QCOMPARE(alan.text(), QStringLiteral("/a"));
 }
 
 QTEST_MAIN(TstOrtak)

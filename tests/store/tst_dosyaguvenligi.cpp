@@ -307,7 +307,7 @@ void TstDosyaGuvenligi::yollarGenisler() {
 
     QCOMPARE(Revizyon::Okunan(t.db), 0);
     QVERIFY_DB(Revizyon::Uygula(t.db));
-    QCOMPARE(Revizyon::Okunan(t.db), 1);
+    QCOMPARE(Revizyon::Okunan(t.db), Revizyon::EnSon());
     t.q.setSql(QStringLiteral("Select Ticsirket, tuslar From Params"));
     QVERIFY_DB(t.q.Open());
     QCOMPARE(t.q.RecordCount(), 1);
@@ -341,7 +341,8 @@ void TstDosyaGuvenligi::yollarGenisler() {
     p.start(kabuk, {t.yol, QStringLiteral("PRAGMA integrity_check; PRAGMA user_version; "
                                           "SELECT count(*) FROM Yedekdosyalar;")});
     QVERIFY(p.waitForFinished());
-    QCOMPARE(p.readAllStandardOutput(), QByteArray("ok\n1\n3\n"));
+    QCOMPARE(p.readAllStandardOutput(),
+             QByteArray("ok\n") + QByteArray::number(Revizyon::EnSon()) + QByteArray("\n3\n"));
 }
 
 void TstDosyaGuvenligi::gunlerGunOlarakSaklanir_data() {

@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
     Uygulama uygulama(argc, argv);
     Uygulama::KimlikKur();
 
-    TekOrnek tekOrnek(TekOrnek::VarsayilanAd());
-    if (tekOrnek.BaskasiCalisiyor()) return 0;
+    // Taken before anything else starts: of two copies started at once, one stays.
+    TekOrnek tekOrnek;
+    if (!tekOrnek.Al()) return 0;
 
     // The data file lives in the user's data folder, or beside the program
     // in portable use; the settings and skins follow it.
@@ -35,7 +36,6 @@ int main(int argc, char** argv) {
     ModulleriKaydet();
     TFMainform anaPencere(dm);
     FMainform = &anaPencere;
-    tekOrnek.Dinle();
     tekOrnek.IsleyiciKur([&](const QByteArray& is, auto yanitla) {
         KomutSatiri::DevralinanIs(dm.VeritabaniYolu(), is, std::move(yanitla), &anaPencere);
     });

@@ -1,36 +1,60 @@
 #include "tekornek.h"
 
-#include <unistd.h>
-
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QPointer>
+#include <QStandardPaths>
+#include <QThread>
 
-TekOrnek::TekOrnek(QString ad, QObject* parent) : QObject(parent), ad_(std::move(ad)) {}
+namespace {
 
-QString TekOrnek::VarsayilanAd() {
-    return QStringLiteral("kovimaro-%1").arg(::getuid());
+// The copy that holds the lock listens right after taking it; one started in
+// the same instant may knock a little before that.
+constexpr int kUyandirmaSuresi = 3000;
+
+}  // namespace
+
+TekOrnek::TekOrnek(QString klasor, QObject* parent) : QObject(parent), klasor_(std::move(klasor)) {}
+
+TekOrnek::~TekOrnek() = default;
+
+QString TekOrnek::VarsayilanKlasor() {
+    // $XDG_RUNTIME_DIR, or a folder of this user's only that Qt makes.
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
 }
 
-bool TekOrnek::BaskasiCalisiyor() {
-    QLocalSocket soket;
-    soket.connectToServer(ad_);
-    if (!soket.waitForConnected(500)) return false;
-    soket.write("goster\n");
-    soket.waitForBytesWritten(500);
-    soket.disconnectFromServer();
+QString TekOrnek::kilitYolu() const {
+    return QDir(klasor_).filePath(QStringLiteral("kovimaro.lock"));
+}
+
+QString TekOrnek::soketYolu() const {
+    return QDir(klasor_).filePath(QStringLiteral("kovimaro.soket"));
+}
+
+bool TekOrnek::Al() {
+    QDir().mkpath(klasor_);
+    kilit_ = std::make_unique<QLockFile>(kilitYolu());
+    // Only a holder that is gone makes the lock stale, however long it ran.
+    kilit_->setStaleLockTime(0);
+    if (!kilit_->tryLock(0)) {
+        kilit_.reset();
+        digeriniUyandir();
+        return false;
+    }
+    // Without its socket the copy still runs alone; a later start finds the
+    // lock taken and ends, it just cannot bring this one forward.
+    dinle();
     return true;
 }
 
-bool TekOrnek::Dinle() {
+bool TekOrnek::dinle() {
     sunucu_ = new QLocalServer(this);
     sunucu_->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!sunucu_->listen(ad_)) {
-        // A socket left behind by a copy that crashed: nobody answered on it.
-        QLocalServer::removeServer(ad_);
-        if (!sunucu_->listen(ad_)) return false;
-    }
+    QLocalServer::removeServer(soketYolu());
+    if (!sunucu_->listen(soketYolu())) return false;
     connect(sunucu_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = sunucu_->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
@@ -63,10 +87,10 @@ void TekOrnek::mesajOku(QLocalSocket* soket) {
     }
 }
 
-std::optional<QByteArray> TekOrnek::IsGonder(const QString& ad, const QByteArray& is,
+std::optional<QByteArray> TekOrnek::IsGonder(const QString& soketYolu, const QByteArray& is,
                                              int beklemeMs) {
     QLocalSocket soket;
-    soket.connectToServer(ad);
+    soket.connectToServer(soketYolu);
     if (!soket.waitForConnected(500)) return std::nullopt;
     soket.write("is " + is.toBase64() + '\n');
     soket.waitForBytesWritten(500);
@@ -81,4 +105,19 @@ std::optional<QByteArray> TekOrnek::IsGonder(const QString& ad, const QByteArray
     gelen += soket.readAll();
     if (!gelen.contains('\n')) return QByteArray();
     return QByteArray::fromBase64(gelen.left(gelen.indexOf('\n')));
+}
+
+void TekOrnek::digeriniUyandir() {
+    QDeadlineTimer sinir(kUyandirmaSuresi);
+    while (!sinir.hasExpired()) {
+        QLocalSocket soket;
+        soket.connectToServer(soketYolu());
+        if (soket.waitForConnected(200)) {
+            soket.write("goster\n");
+            soket.waitForBytesWritten(500);
+            soket.disconnectFromServer();
+            return;
+        }
+        QThread::msleep(50);
+    }
 }

@@ -3,30 +3,40 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLocalServer;
 class QLocalSocket;
+class QLockFile;
 
 // One copy of the program at a time: a second start asks the running copy to
 // show its main window and ends. Two resident copies would show every alarm twice.
+//
+// The copy that holds a lock file in the user's runtime folder is the one;
+// its socket lies beside the lock, where no other user can put anything, and
+// whatever lies there while the lock is ours is a leftover and goes.
 class TekOrnek : public QObject {
     Q_OBJECT
 
 public:
-    explicit TekOrnek(QString ad, QObject* parent = nullptr);
+    // klasor: where the lock and the socket lie (the user's runtime folder by default).
+    explicit TekOrnek(QString klasor = VarsayilanKlasor(), QObject* parent = nullptr);
+    ~TekOrnek() override;
 
-    // True when another copy runs (it has been asked to show itself).
-    bool BaskasiCalisiyor();
-    // Starts listening for later copies.
-    bool Dinle();
+    // Takes the lock and listens for later copies: true when this is the one
+    // copy. False when another holds the lock; it has been asked to show itself.
+    [[nodiscard]] bool Al();
 
-    // The name of this user's copy.
-    static QString VarsayilanAd();
+    QString kilitYolu() const;
+    QString soketYolu() const;
+
+    static QString VarsayilanKlasor();
 
     // A command-line job for the running copy, so that the file keeps one
     // writer: sends it and waits for the answer line. nullopt when no copy runs.
-    static std::optional<QByteArray> IsGonder(const QString& ad, const QByteArray& is,
+    // soketYolu: the running copy's socket (soketYolu() of a guard on its folder).
+    static std::optional<QByteArray> IsGonder(const QString& soketYolu, const QByteArray& is,
                                               int beklemeMs);
     // Takes the jobs later copies send; the answer goes back through yanitla.
     using IsIsleyici = std::function<void(const QByteArray& is,
@@ -38,8 +48,11 @@ signals:
 
 private:
     void mesajOku(QLocalSocket* soket);
+    bool dinle();
+    void digeriniUyandir();
 
-    QString ad_;
+    QString klasor_;
+    std::unique_ptr<QLockFile> kilit_;
     QLocalServer* sunucu_ = nullptr;
     IsIsleyici isleyici_;
 };
