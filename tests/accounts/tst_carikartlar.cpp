@@ -659,25 +659,27 @@ void TstCarikartlar::yenileOkurImlecKalir() {
     QTRY_COMPARE(w.model()->rowCount(), 3);
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LSayi"))->text(), QStringLiteral("3 kart"));
     QCOMPARE(seciliUnvan(&w), QStringLiteral("Doğa"));
-    // A server that never answers: "İptal" in the waiting window leaves the list
-    // empty without a message, at once.
-    void TstCarikartlar::sessizSunucuIptal() {
-        HesapOrtami o;
-        TdsSunucu sunucu;
-        sunucu.setSessiz(true);
-        o.params(logoParams(sunucu));
-        TFCarikartlar w;
-        BeklemeyiIptalEt(&w);
-        QElapsedTimer sure;
-        sure.start();
-        w.show();
-        QVERIFY2(sure.elapsed() < Logo::kGirisSuresi * 1000 / 2,
-                 qPrintable(QString::number(sure.elapsed())));
-        QVERIFY(w.isVisible());
-        QCOMPARE(w.model()->rowCount(), 0);
-        QVERIFY(MesajTest::Gosterilenler().isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(ArkaPlan::SurenIsler(), 0, 3 * Logo::kGirisSuresi * 1000);
-    }
+}
 
-    QTEST_MAIN(TstCarikartlar)
+// A server that never answers: "İptal" in the waiting window leaves the list
+// empty without a message, at once.
+void TstCarikartlar::sessizSunucuIptal() {
+    HesapOrtami o;
+    TdsSunucu sunucu;
+    sunucu.setSessiz(true);
+    o.params(logoParams(sunucu));
+    TFCarikartlar w;
+    BeklemeyiIptalEt(&w);
+    QElapsedTimer sure;
+    sure.start();
+    w.show();
+    QVERIFY2(sure.elapsed() < Logo::kGirisSuresi * 1000 / 2,
+             qPrintable(QString::number(sure.elapsed())));
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.model()->rowCount(), 0);
+    QVERIFY(MesajTest::Gosterilenler().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(ArkaPlan::SurenIsler(), 0, 3 * Logo::kGirisSuresi * 1000);
+}
+
+QTEST_MAIN(TstCarikartlar)
 #include "tst_carikartlar.moc"
