@@ -175,6 +175,10 @@ void TFTanimyedek::BKaydetClick() {
     done(1);
 }
 
+void TFTanimyedek::reject() {
+    BCikisClick();
+}
+
 void TFTanimyedek::BCikisClick() {
     done(-1);
 }

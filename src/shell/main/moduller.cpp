@@ -5,6 +5,7 @@
 #include "tfajanda.h"
 #include "tfcarikartlar.h"
 #include "tfgenelarama.h"
+#include "tfesitleme.h"
 #include "tfhakkinda.h"
 #include "tfkasahar.h"
 #include "tfnotlar.h"
@@ -47,4 +48,5 @@ void ModulleriKaydet() {
         TFGenelArama d(Dm->DB_Zafo.databaseName(), sahip);
         if (d.exec() == QDialog::Accepted) TFGenelArama::SonucuAc(*ana, d.secilen());
     });
+    diyalog<TFEsitleme>("TFEsitleme");
 }
