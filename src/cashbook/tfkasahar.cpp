@@ -350,12 +350,16 @@ void TFKasahar::FormResize() {
     ETarih->setGeometry(tarihSol, 6, 130, ustYukseklik);
     SOnceki->setGeometry(ETarih->geometry().right() + 5, 6, ustYukseklik, ustYukseklik);
     SSonraki->setGeometry(SOnceki->geometry().right() + 3, 6, ustYukseklik, ustYukseklik);
-    BDonem->setGeometry(SSonraki->geometry().right() + 8, 6, BDonem->sizeHint().width(),
-                        ustYukseklik);
     const int devirGenislik = LDevir->sizeHint().width();
     EDevirtop->setGeometry(w - 130, 8, 120, satir);
-    LDevir->setGeometry(qMax(BDonem->geometry().right() + 8, w - 134 - devirGenislik), 8,
+    LDevir->setGeometry(qMax(SSonraki->geometry().right() + 8, w - 134 - devirGenislik), 8,
                         devirGenislik, satir);
+    // "Dönem Raporu" stands between the day buttons and the balance when it fits.
+    const int donemSol = SSonraki->geometry().right() + 8;
+    const int donemGenislik =
+        qMin(BDonem->sizeHint().width(), LDevir->geometry().left() - 8 - donemSol);
+    BDonem->setVisible(donemGenislik >= BDonem->sizeHint().width());
+    BDonem->setGeometry(donemSol, 6, qMax(0, donemGenislik), ustYukseklik);
 
     // Buttons at the bottom right, the totals above them, all at a distance
     // from the bottom edge; the buttons are as tall as the style draws them.
