@@ -5,7 +5,10 @@
 #include "jetdosyasi.h"
 #include "logooturum.h"
 #include "parametreler.h"
+#include "sema.h"
 #include "sorgu.h"
+#include "veritabani.h"
+#include "zaman.h"
 
 namespace Cariler {
 
@@ -121,6 +124,50 @@ Sonuc Yukle(const std::optional<Baglanti>& baglanti) {
 
 Sonuc CarileriYukle(Sorgu& q) {
     return Yukle(BaglantiOku(q));
+}
+
+qint64 AdresDefterineEkle(Sorgu& q, const KartAdresi& kart) {
+    QString ad = kart.yetkili.simplified();
+    QString soyad;
+    const qsizetype bosluk = ad.lastIndexOf(u' ');
+    if (bosluk > 0) {
+        soyad = ad.mid(bosluk + 1);
+        ad.truncate(bosluk);
+    }
+    const QString notlar =
+        kart.carikod.trimmed().isEmpty() ? QString() : QStringLiteral("Cari Kod: ") + kart.carikod;
+    const std::pair<const char*, QString> alanlar[] = {
+        {"Ad", ad},
+        {"Soyad", soyad},
+        {"Sirket", kart.unvan.simplified()},
+        {"Adres1", kart.adres1.simplified()},
+        {"Adres2", kart.adres2.simplified()},
+        {"Adres3", kart.adres3.simplified()},
+        {"Sehir", kart.sehir.simplified()},
+        {"Telefon1", kart.telefon1.simplified()},
+        {"Telefon2", kart.telefon2.simplified()},
+        {"Faks", kart.faks.simplified()},
+        {"Notlar", notlar},
+    };
+    q.Close();
+    q.clearSql();
+    q.addSql(QStringLiteral(
+        "Insert Into Adresler (Ad, Soyad, Sirket, Adres1, Adres2, Adres3, "
+        "Sehir, Telefon1, Telefon2, Faks, Notlar, Keyvalue, Dogumtarihi, Ozeltarih)"));
+    q.addSql(QStringLiteral(
+        "Values (:Ad, :Soyad, :Sirket, :Adres1, :Adres2, :Adres3, :Sehir, "
+        ":Telefon1, :Telefon2, :Faks, :Notlar, :Keyvalue, :Dogumtarihi, :Ozeltarih)"));
+    for (const auto& [sutun, deger] : alanlar) {
+        const QString ad1 = QLatin1String(sutun);
+        const int sinir = Sema::Uzunluk(QStringLiteral("Adresler"), ad1);
+        q.paramText(ad1, sinir > 0 ? deger.left(sinir) : deger);
+    }
+    q.paramText(QStringLiteral("Keyvalue"), Veritabani::RastgeleAnahtar());
+    // No dates: the zero date, as the entry window stores an empty date field.
+    q.paramDate(QStringLiteral("Dogumtarihi"), Zaman::SifirTarih());
+    q.paramDateTime(QStringLiteral("Ozeltarih"), QDateTime(Zaman::SifirTarih(), QTime(0, 0)));
+    q.Execute();
+    return q.lastInsertId();
 }
 
 }  // namespace Cariler

@@ -51,4 +51,18 @@ Sonuc JetCarileriAc(const QString& dosya);
 // The ERP (kind 2): active cards that are not of type 22, in the server's title order.
 Sonuc LogoCarileriAc(const Logo::Bilgiler& bilgi, const QString& firma);
 
+// What a card gives a new contact of the address book.
+struct KartAdresi {
+    QString unvan, yetkili, carikod;
+    QString adres1, adres2, adres3, sehir;
+    QString telefon1, telefon2, faks;
+};
+
+// Adds the card to the address book as a contact: the title as the company,
+// the authorised person as first name and surname (the last word), the
+// address lines, city and phones, and the card code in the notes. Texts are
+// cut to the columns' lengths. Returns the new row's Sirano; a failing
+// statement raises DbHatasi.
+qint64 AdresDefterineEkle(Sorgu& q, const KartAdresi& kart);
+
 }  // namespace Cariler

@@ -1,17 +1,28 @@
 #include "tfcarikartlar.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "aramacubugu.h"
 #include "arkaplan.h"
 #include "cariler.h"
 #include "carimodeli.h"
 #include "dbhatasi.h"
+#include "dosyasecimi.h"
 #include "mesaj.h"
+#include "turkce.h"
 #include "udm.h"
 #include "uygulama.h"
 
@@ -29,7 +40,10 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     DbAdresler->setModel(model_);
     DbAdresler->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DbAdresler->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DbAdresler->setSelectionMode(QAbstractItemView::SingleSelection);
+    DbAdresler->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    DbAdresler->setContextMenuPolicy(Qt::CustomContextMenu);
+    DbAdresler->installEventFilter(this);
+    connect(DbAdresler, &QWidget::customContextMenuRequested, this, &TFCarikartlar::menuGoster);
     DbAdresler->setShowGrid(true);
     DbAdresler->setWordWrap(false);
     DbAdresler->setTabKeyNavigation(false);
@@ -47,6 +61,24 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     gosterge->setFixedWidth(12);
     gosterge->setHighlightSections(true);
     setYerlesimBasligi(baslik);
+    SiralamaBasligiKur(baslik);
+
+    Arama = new AramaCubugu(this);
+    connect(Arama, &AramaCubugu::degisti, this, &TFCarikartlar::aramaDegisti);
+    BYenile = new QPushButton(QStringLiteral("Yenile - F5"), this);
+    BYenile->setObjectName(QStringLiteral("BYenile"));
+    BYenile->setFocusPolicy(Qt::NoFocus);
+    connect(BYenile, &QPushButton::clicked, this, &TFCarikartlar::BYenileClick);
+    auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, this, &TFCarikartlar::BYenileClick);
+    LSayi = new QLabel(this);
+    LSayi->setObjectName(QStringLiteral("LSayi"));
+    LDurum = new QLabel(this);
+    LDurum->setObjectName(QStringLiteral("LDurum"));
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &TFCarikartlar::sayiyiGoster);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &TFCarikartlar::sayiyiGoster);
+    sayiyiGoster();
 
     BCikis = new QPushButton(QStringLiteral("Çıkış - Esc"), this);
     BCikis->setObjectName(QStringLiteral("BCikis"));
@@ -58,11 +90,19 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, this, &TFCarikartlar::BCikisClick);
 
+    auto* ust = new QHBoxLayout;
+    ust->setContentsMargins(4, 4, 0, 0);
+    ust->addWidget(Arama, 1);
+    ust->addWidget(BYenile);
     auto* alt = new QHBoxLayout;
-    alt->addStretch();
+    alt->setContentsMargins(4, 0, 0, 0);
+    alt->addWidget(LSayi);
+    alt->addSpacing(16);
+    alt->addWidget(LDurum, 1);
     alt->addWidget(BCikis);
     auto* ana = new QVBoxLayout(this);
     ana->setContentsMargins(0, 0, 4, 4);
+    ana->addLayout(ust);
     ana->addWidget(DbAdresler, 1);
     ana->addLayout(alt);
 }
@@ -98,9 +138,141 @@ void TFCarikartlar::CarileriYukle() {
         return;
     }
     model_->Doldur(std::move(s.tablo));
-    if (model_->rowCount() > 0) DbAdresler->selectRow(0);
+    if (model_->rowCount() > 0) satiraGit(0);
 }
 
 void TFCarikartlar::BCikisClick() {
     kapat();
+}
+
+void TFCarikartlar::BYenileClick() {
+    // The card that was current stays current when it is still there.
+    const QModelIndex simdiki = DbAdresler->currentIndex();
+    const int kaynak = simdiki.isValid() ? model_->KaynakSatir(simdiki.row()) : -1;
+    QString kod;
+    const int kodSutun = model_->tablo().sutunNo(QStringLiteral("Carikod"));
+    if (kaynak >= 0 && kodSutun >= 0) kod = model_->tablo().metin(kaynak, kodSutun);
+    CarileriYukle();
+    if (kod.isEmpty()) return;
+    const int yeniKodSutun = model_->tablo().sutunNo(QStringLiteral("Carikod"));
+    for (int r = 0; yeniKodSutun >= 0 && r < model_->rowCount(); ++r) {
+        if (model_->tablo().metin(model_->KaynakSatir(r), yeniKodSutun) == kod) {
+            satiraGit(r);
+            break;
+        }
+    }
+}
+
+void TFCarikartlar::satiraGit(int satir) {
+    // The grid selects several rows; a row made current stands alone.
+    DbAdresler->selectionModel()->setCurrentIndex(
+        model_->index(satir, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TFCarikartlar::aramaDegisti(const QString& metin, bool harfsiz) {
+    const QModelIndex simdiki = DbAdresler->currentIndex();
+    const int kaynak = simdiki.isValid() ? model_->KaynakSatir(simdiki.row()) : -1;
+    model_->Suz(metin, harfsiz);
+    const int satir = kaynak >= 0 ? model_->GorunenSatir(kaynak) : -1;
+    if (satir >= 0)
+        satiraGit(satir);
+    else if (model_->rowCount() > 0)
+        satiraGit(0);
+}
+
+void TFCarikartlar::sayiyiGoster() {
+    LSayi->setText(Turkce::Sayi(model_->rowCount(), 0) + QStringLiteral(" kart"));
+}
+
+QList<int> TFCarikartlar::seciliSatirlar() const {
+    QList<int> satirlar;
+    for (const QModelIndex& i : DbAdresler->selectionModel()->selectedRows()) satirlar << i.row();
+    std::sort(satirlar.begin(), satirlar.end());
+    if (satirlar.isEmpty() && DbAdresler->currentIndex().isValid())
+        satirlar << DbAdresler->currentIndex().row();
+    return satirlar;
+}
+
+void TFCarikartlar::Kopyala() {
+    const QList<int> satirlar = seciliSatirlar();
+    if (satirlar.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(model_->SekmeliMetin(satirlar));
+    LDurum->setText(QStringLiteral("%1 kart kopyalandı.").arg(Turkce::Sayi(satirlar.size(), 0)));
+}
+
+void TFCarikartlar::AdresDefterineEkle() {
+    const QList<int> satirlar = seciliSatirlar();
+    if (satirlar.isEmpty() || !Dm) return;
+    const auto alan = [this](int satir, const char* ad) {
+        const int s = model_->tablo().sutunNo(QLatin1String(ad));
+        return s < 0 ? QString() : model_->tablo().metin(model_->KaynakSatir(satir), s);
+    };
+    int eklenen = 0;
+    try {
+        for (int r : satirlar) {
+            Cariler::KartAdresi k;
+            k.unvan = alan(r, "Unvan");
+            k.yetkili = alan(r, "Yetkili");
+            k.carikod = alan(r, "Carikod");
+            k.adres1 = alan(r, "Adres1");
+            k.adres2 = alan(r, "Adres2");
+            k.adres3 = alan(r, "Adres3");
+            k.sehir = alan(r, "Sehir");
+            k.telefon1 = alan(r, "Telefon1");
+            k.telefon2 = alan(r, "Telefon2");
+            k.faks = alan(r, "Faks");
+            Cariler::AdresDefterineEkle(Dm->Q_Temp, k);
+            ++eklenen;
+        }
+    } catch (const DbHatasi& hata) {
+        HataGoster(QStringLiteral("Kart adres defterine eklenemedi: %1 !..").arg(hata.mesaj()), 0);
+    }
+    if (eklenen == 1)
+        LDurum->setText(
+            QStringLiteral("\"%1\" adres defterine eklendi.").arg(alan(satirlar.first(), "Unvan")));
+    else if (eklenen > 1)
+        LDurum->setText(
+            QStringLiteral("%1 kart adres defterine eklendi.").arg(Turkce::Sayi(eklenen, 0)));
+}
+
+void TFCarikartlar::CsvKaydet() {
+    const QString dosya =
+        DosyaSecimi::KaydedilecekDosya(this, QStringLiteral("CSV olarak kaydet"),
+                                       QDir::home().filePath(QStringLiteral("Cari Kartlar.csv")),
+                                       QStringLiteral("CSV dosyası (*.csv)"));
+    if (dosya.isEmpty()) return;
+    QSaveFile f(dosya);
+    // UTF-8 with its mark, so that spreadsheets read the Turkish letters right.
+    const QByteArray veri = QByteArray("\xEF\xBB\xBF") + model_->Csv().toUtf8();
+    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit()) {
+        HataGoster(QStringLiteral("Dosya kaydedilemedi: %1 !..").arg(dosya), 0);
+        return;
+    }
+    LDurum->setText(QStringLiteral("%1 kart kaydedildi.").arg(Turkce::Sayi(model_->rowCount(), 0)));
+}
+
+void TFCarikartlar::menuGoster(const QPoint& yer) {
+    QMenu menu(this);
+    QAction* kopyala = menu.addAction(QStringLiteral("Kopyala"), this, &TFCarikartlar::Kopyala);
+    kopyala->setShortcut(QKeySequence::Copy);
+    QAction* ekle = menu.addAction(QStringLiteral("Adres Defterine Ekle"), this,
+                                   &TFCarikartlar::AdresDefterineEkle);
+    menu.addSeparator();
+    QAction* csv =
+        menu.addAction(QStringLiteral("CSV olarak kaydet"), this, &TFCarikartlar::CsvKaydet);
+    const bool bos = model_->rowCount() == 0;
+    kopyala->setEnabled(!bos);
+    ekle->setEnabled(!bos);
+    csv->setEnabled(!bos);
+    menu.exec(DbAdresler->viewport()->mapToGlobal(yer));
+}
+
+bool TFCarikartlar::eventFilter(QObject* nesne, QEvent* olay) {
+    // The grid on its own copies only the current cell.
+    if (nesne == DbAdresler && olay->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(olay)->matches(QKeySequence::Copy)) {
+        Kopyala();
+        return true;
+    }
+    return ModulPencere::eventFilter(nesne, olay);
 }

@@ -98,6 +98,10 @@ signals:
     // The user moved or resized an appointment; the view shows it at the new
     // place with the changed picture until it is stored.
     void RandevuTasindi(const QString& kimlik, const QDateTime& baslangic, const QDateTime& bitis);
+    // Delete was pressed on the view.
+    void SilIstendi();
+    // PageUp / PageDown: the first day should move by this many days.
+    void IlkGunAdimi(int gun);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -143,6 +147,11 @@ private:
     QDateTime noktaZamani(const QPoint& p, bool yuvarla) const;
     void suruklemeyiBitir(bool kaydet);
     QString ipucu(const QPoint& p) const;
+    // The keyboard's part: arrows move the selected cell (Shift widens the
+    // selection), Enter opens, Delete asks to delete, PageUp/PageDown step
+    // the days. False for a key the window should have.
+    bool tusIsle(QKeyEvent* e);
+    void hucreyiGoster(const QPoint& hucre);
 
     void cizIzgara(QPainter& p, int k1, int k2, int s1, int s2) const;
     void cizSecim(QPainter& p, int k1, int k2, int s1, int s2) const;

@@ -287,6 +287,10 @@ void GunlukPlanGorunumu::keyPressEvent(QKeyEvent* e) {
         e->accept();
         return;
     }
+    if (surukleme_ == Surukleme::Yok && tusIsle(e)) {
+        e->accept();
+        return;
+    }
     // Everything else, Esc included, is the window's.
     e->ignore();
 }

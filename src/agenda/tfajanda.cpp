@@ -80,6 +80,8 @@ TFAjanda::TFAjanda(QWidget* parent)
     connect(BSonraki, &QToolButton::clicked, this, &TFAjanda::BSonrakiClick);
     connect(BDogumGunleri, &QPushButton::clicked, this, &TFAjanda::BDogumGunleriClick);
     connect(GunlukPlan, &GunlukPlanGorunumu::CiftTiklandi, this, &TFAjanda::Cifttiklama);
+    connect(GunlukPlan, &GunlukPlanGorunumu::SilIstendi, this, &TFAjanda::BSilClick);
+    connect(GunlukPlan, &GunlukPlanGorunumu::IlkGunAdimi, this, &TFAjanda::gunAdimi);
     connect(GunlukPlan, &GunlukPlanGorunumu::RandevuTasindi, this, &TFAjanda::RandevuTasindi);
     for (QPushButton* b : {Bekle, BGridekle})
         connect(b, &QPushButton::clicked, this, &TFAjanda::BekleClick);
@@ -360,4 +362,19 @@ void TFAjanda::listeyiOku(const QString& ajid) {
         return;
     }
     DbKayitlar->satiraGit(satir);
+}
+
+bool TFAjanda::RandevuyuGoster(const QString& ajid, const QDate& gun) {
+    Sayfalar->setCurrentWidget(SGunluk);
+    if (gun.isValid()) ETarih->setTarih(gun);
+    const Randevu* r = PlanManager->Bul(ajid);
+    if (!r) return false;
+    const QDate ilk = GunlukPlan->ilkGun();
+    const int kolon = qMax(0, int(ilk.daysTo(r->baslangic.date())));
+    const int satir = GunlukPlan->olcek().satir(r->baslangic.time());
+    GunlukPlan->ustSaatiAyarla(r->baslangic.time());
+    GunlukPlan->hucreSec(QPoint(kolon, satir), QPoint(kolon, satir));
+    GunlukPlan->randevuSec(ajid);
+    GunlukPlan->setFocus();
+    return true;
 }

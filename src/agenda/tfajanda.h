@@ -32,6 +32,10 @@ public:
     void AjandaDuzelt(const QString& ajid);
     // Asks, then deletes the appointment of that key.
     void AjandaSil(const QString& ajid);
+    // Shows the day view at the appointment's day and time with it selected
+    // (the search across the modules opens its rows here); false when the
+    // day holds no such appointment.
+    bool RandevuyuGoster(const QString& ajid, const QDate& gun);
     // Stores the entry window's contents: kind 1 a new row, kind 2 the row of
     // that key; then shows the stored row in the day view.
     void AjandaKaydet(int tur, const QString& ajid, const TFAjandanew& pencere);

@@ -12,9 +12,11 @@
 
 #include "alanlar.h"
 #include "baglanti.h"
+#include "donemraporu.h"
 #include "kayitortak.h"
 #include "mesaj.h"
 #include "sorgumodeli.h"
+#include "tfdonemraporu.h"
 #include "tfkasaharnew.h"
 #include "turkce.h"
 #include "udm.h"
@@ -146,6 +148,15 @@ TFKasahar::TFKasahar(QWidget* parent)
     connect(DbGiren, &QAbstractItemView::doubleClicked, this, &TFKasahar::BDuzeltClick);
     connect(DbCikan, &QAbstractItemView::doubleClicked, this, &TFKasahar::BDuzeltClick);
 
+    BDonem = new QPushButton(QStringLiteral("Dönem Raporu"), this);
+    BDonem->setObjectName(QStringLiteral("BDonem"));
+    BDonem->setFocusPolicy(Qt::NoFocus);
+    connect(BDonem, &QPushButton::clicked, this, &TFKasahar::BDonemClick);
+    LDonemGiren = etiket("LDonemGiren", QString(), GrGiren, false);
+    LDonemCikan = etiket("LDonemCikan", QString(), GrCikan, false);
+    GrGiren->layout()->addWidget(LDonemGiren);
+    GrCikan->layout()->addWidget(LDonemCikan);
+
     setYerlesimBasliklari({DbGiren->horizontalHeader(), DbCikan->horizontalHeader()});
     // Small enough for a small frame, large enough that nothing overlaps.
     setMinimumSize(640, 260);
@@ -186,6 +197,34 @@ void TFKasahar::KasaToplamlariniGoster() {
     EGirtop->setText(Turkce::Tutar(toplam_.gunGiren));
     ECiktop->setText(Turkce::Tutar(toplam_.gunCikan));
     EKasatoplam->setText(Turkce::Tutar(toplam_.kasa()));
+    donemGoster();
+}
+
+void TFKasahar::donemGoster() {
+    const QDate gun = Gun();
+    const QDate bas(gun.year(), gun.month(), 1);
+    const DonemToplami t = DonemToplamlari(Dm->Q_Temp, bas, gun);
+    const QString aralik = Turkce::Tarih(bas) + QStringLiteral(" - ") + Turkce::Tarih(gun);
+    LDonemGiren->setText(QStringLiteral("Dönem: ") + Turkce::Tutar(t.giren));
+    LDonemCikan->setText(QStringLiteral("Dönem: ") + Turkce::Tutar(t.cikan));
+    LDonemGiren->setToolTip(aralik);
+    LDonemCikan->setToolTip(aralik);
+}
+
+bool TFKasahar::HareketeGit(qint64 sirano, const QDate& gun) {
+    ETarih->setTarih(gun);
+    for (auto [q, g] : {std::pair{&Q_Giren, DbGiren}, std::pair{&Q_Cikan, DbCikan}}) {
+        if (!q->Locate(QStringLiteral("Sirano"), sirano)) continue;
+        g->imleciGoster();
+        g->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void TFKasahar::BDonemClick() {
+    TFDonemRaporu d(Gun(), this);
+    d.exec();
 }
 
 void TFKasahar::listeleriYenile() {
@@ -315,6 +354,12 @@ void TFKasahar::FormResize() {
     EDevirtop->setGeometry(w - 130, 8, 120, satir);
     LDevir->setGeometry(qMax(SSonraki->geometry().right() + 8, w - 134 - devirGenislik), 8,
                         devirGenislik, satir);
+    // "Dönem Raporu" stands between the day buttons and the balance when it fits.
+    const int donemSol = SSonraki->geometry().right() + 8;
+    const int donemGenislik =
+        qMin(BDonem->sizeHint().width(), LDevir->geometry().left() - 8 - donemSol);
+    BDonem->setVisible(donemGenislik >= BDonem->sizeHint().width());
+    BDonem->setGeometry(donemSol, 6, qMax(0, donemGenislik), ustYukseklik);
 
     // Buttons at the bottom right, the totals above them, all at a distance
     // from the bottom edge; the buttons are as tall as the style draws them.

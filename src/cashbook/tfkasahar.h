@@ -42,6 +42,11 @@ public:
     QPushButton* BDuzelt;
     QPushButton* BSil;
     QPushButton* BCikis;
+    // The cash book over a range of days, and under each grid the sum of its
+    // side from the first of the month to the day shown.
+    QPushButton* BDonem;
+    QLabel* LDonemGiren;
+    QLabel* LDonemCikan;
 
     // The day shown (the date rule: a field that is not a date is the zero date).
     QDate Gun() const;
@@ -57,6 +62,10 @@ public:
     void BDuzeltClick();
     void BSilClick();
     void BCikisClick();
+    void BDonemClick();
+    // Shows the movement's day with the movement current in its grid (the
+    // search across the modules opens its rows here); false when not found.
+    bool HareketeGit(qint64 sirano, const QDate& gun);
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -65,6 +74,7 @@ protected:
 
 private:
     void FormResize();
+    void donemGoster();
     void listeleriYenile();
     // The Sirano of the current row of the grid that holds the focus; 0 when none.
     qint64 aktifSirano() const;

@@ -75,6 +75,15 @@ void ListePencere::Yukle() {
     izgara_->satiraGit(liste()->rowCount() - 1);
 }
 
+bool ListePencere::SiranoyaGit(qint64 sirano) {
+    if (!yuklendi_) Yukle();
+    const int satir = liste()->Bul(sirano);
+    if (satir < 0) return false;
+    izgara_->satiraGit(satir);
+    izgara_->setFocus();
+    return true;
+}
+
 void ListePencere::showEvent(QShowEvent* olay) {
     ModulPencere::showEvent(olay);
     // Shown again (brought forward, restored) it keeps the rows it has.

@@ -52,6 +52,9 @@ public:
     void Kaydedildi(const GirisPencere& giris, int istenen);
     void BSilClick();
     void BCikisClick();
+    // Makes the row with that Sirano current (the search across the modules
+    // opens its rows here); false when the list does not hold it.
+    bool SiranoyaGit(qint64 sirano);
 
 protected:
     // What each module adds to the pattern.

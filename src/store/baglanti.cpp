@@ -25,6 +25,21 @@ QString sqliteHatasi(sqlite3* db) {
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
+// KATLA(metin, harfsiz): the text folded for searching (Turkce::Katla), so
+// that a search can be a WHERE over the folded text. Registered on the
+// program's own connections only; the file's schema never names it.
+void katla(sqlite3_context* c, int n, sqlite3_value** d) {
+    if (sqlite3_value_type(d[0]) == SQLITE_NULL) {
+        sqlite3_result_null(c);
+        return;
+    }
+    const auto* metin = static_cast<const char16_t*>(sqlite3_value_text16(d[0]));
+    const int bayt = sqlite3_value_bytes16(d[0]);
+    const bool harfsiz = n > 1 && sqlite3_value_int(d[1]) != 0;
+    const QString k = Turkce::Katla(QStringView(metin, bayt / 2), harfsiz);
+    sqlite3_result_text16(c, k.utf16(), int(k.size() * 2), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 Baglanti::~Baglanti() {
@@ -65,6 +80,8 @@ void Baglanti::Open() {
                  nullptr);
     sqlite3_create_collation_v2(db, Turkce::kHarmanlama, SQLITE_UTF8, nullptr, turkceHarmanla,
                                 nullptr);
+    sqlite3_create_function_v2(db, Turkce::kKatlama, 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
+                               nullptr, katla, nullptr, nullptr, nullptr);
     db_ = db;
 }
 

@@ -135,6 +135,86 @@ bool Esit(QStringView a, QStringView b) {
     return Karsilastir(a, b) == 0;
 }
 
+namespace {
+
+// The fold of one character outside plain ASCII, appended to out.
+void katlaTek(QChar c, bool harfsiz, QString& out) {
+    switch (c.unicode()) {
+        case u'I':
+            out += harfsiz ? u'i' : u'ı';
+            return;
+        case u'İ':
+        case u'i':
+            out += u'i';
+            return;
+        case u'ı':
+            out += harfsiz ? u'i' : u'ı';
+            return;
+        case u'Ç':
+        case u'ç':
+            out += harfsiz ? u'c' : u'ç';
+            return;
+        case u'Ğ':
+        case u'ğ':
+            out += harfsiz ? u'g' : u'ğ';
+            return;
+        case u'Ö':
+        case u'ö':
+            out += harfsiz ? u'o' : u'ö';
+            return;
+        case u'Ş':
+        case u'ş':
+            out += harfsiz ? u's' : u'ş';
+            return;
+        case u'Ü':
+        case u'ü':
+            out += harfsiz ? u'u' : u'ü';
+            return;
+        default:
+            break;
+    }
+    // Any other letter loses its accents (â, î, û of loan words; é, ñ ...).
+    const QString ayrik = QString(c).normalized(QString::NormalizationForm_D);
+    for (QChar p : ayrik) {
+        if (p.category() == QChar::Mark_NonSpacing) continue;
+        // Î, Í ... are the capitals of î, í: of the dotted i.
+        if (p == u'I') {
+            out += u'i';
+            continue;
+        }
+        out += p.toLower();
+    }
+}
+
+}  // namespace
+
+QString Katla(QStringView metin, bool harfsiz) {
+    QString out;
+    out.reserve(metin.size());
+    for (qsizetype i = 0; i < metin.size(); ++i) {
+        const QChar c = metin[i];
+        const char16_t u = c.unicode();
+        // I with a combining dot above is İ written in two parts.
+        if (u == u'I' && i + 1 < metin.size() && metin[i + 1].unicode() == 0x0307) {
+            out += u'i';
+            ++i;
+            continue;
+        }
+        if (u < 0x80 && u != u'I') {
+            out += (u >= u'A' && u <= u'Z') ? QChar(u + 32) : c;
+            continue;
+        }
+        if (u == 0x0307) continue;  // the combining dot of a decomposed İ
+        katlaTek(c, harfsiz, out);
+    }
+    return out;
+}
+
+bool Eslesir(QStringView metin, QStringView aranan, bool harfsiz) {
+    if (aranan.isEmpty()) return true;
+    return Katla(metin, harfsiz).contains(Katla(aranan, harfsiz));
+}
+
 QString Tarih(const QDate& gun) {
     if (!gun.isValid() || gun == Zaman::SifirTarih()) return QString();
     return gun.toString(QStringLiteral("dd.MM.yyyy"));

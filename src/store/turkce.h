@@ -30,6 +30,17 @@ quint16 Agirlik(char16_t c);
 // The name under which the data module's connection knows this order in SQL:
 // "ORDER BY Ad COLLATE TURKCE".
 inline constexpr const char* kHarmanlama = "TURKCE";
+// The function that folds a text in SQL, as Katla does: "KATLA(Ad, 0)".
+inline constexpr const char* kKatlama = "KATLA";
+
+// A text folded for searching: lower case the Turkish way (I is ı, İ is i) and
+// accents dropped from every letter but the Turkish ones ("Â" is "a", "Ç" is
+// "ç"). With harfsiz (the "Türkçe harfleri yok say" option) the Turkish
+// letters fold to their plain Latin ones as well: ç→c, ğ→g, ı→i, ö→o, ş→s, ü→u.
+// A text matches a search when its fold contains the search's fold.
+QString Katla(QStringView metin, bool harfsiz = false);
+// Whether metin matches the search aranan (an empty search matches all).
+bool Eslesir(QStringView metin, QStringView aranan, bool harfsiz = false);
 
 QString Tarih(const QDate& gun);          // 11.12.2026, empty for the zero date
 QString Sayi(double deger, int ondalik);  // 1.500,25 with the given decimals

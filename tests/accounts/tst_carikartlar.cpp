@@ -2,10 +2,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -15,6 +19,7 @@
 #include "arkaplan.h"
 #include "cariler.h"
 #include "carimodeli.h"
+#include "dosyasecimi.h"
 #include "hesaportam.h"
 #include "logo.h"
 #include "mesaj.h"
@@ -93,8 +98,75 @@ private slots:
     void basliklarVeYerlesim();
     void escKapatir();
     void anaPencereden();
+    void arama_data();
+    void arama();
+    void aramaTemizleninceImlecKalir();
+    void basliktanSiralama();
+    void tumunuSecKopyala();
+    void adresDefterineEkle();
+    void csvKaydet();
+    void yenileOkurImlecKalir();
     void sessizSunucuIptal();
 };
+
+namespace {
+
+// Eight cards of the company file, shown in the viewer.
+const QList<QVariantList>& sekizKart() {
+    static const QList<QVariantList> k = {
+        kart(1, QStringLiteral("İsmail Usta")),
+        kart(2, QStringLiteral("Çetin A.Ş.")),
+        kart(3, QStringLiteral("Irmak Ltd.")),
+        kart(4, QStringLiteral("Öztürk; Oğulları")),
+        kart(5, QStringLiteral("Cem Yapı"), QStringLiteral("Ankara")),
+        kart(6, QStringLiteral("ışık")),
+        kart(7, QStringLiteral("Zeytin"), QVariant()),
+        kart(8, QStringLiteral("Şule"))};
+    return k;
+}
+
+void kartlarKur(HesapOrtami& o, const QList<QVariantList>& kartlar = sekizKart()) {
+    const QString yol =
+        o.dosya(QStringLiteral("sirket.mdb"), SirketDosyasi(CariKartTablosu(kartlar)));
+    o.params({{QStringLiteral("Ticprogram"), 1}, {QStringLiteral("Ticsirket"), yol}});
+}
+
+QStringList unvanlar(const QAbstractItemModel* m) {
+    QStringList s;
+    for (int r = 0; r < m->rowCount(); ++r) s << m->index(r, 1).data().toString();
+    return s;
+}
+
+QTableView* izgara(QWidget* w) {
+    return w->findChild<QTableView*>(QStringLiteral("DbAdresler"));
+}
+
+// Makes the row current and the only one selected, as a click on it does.
+void satirSec(QWidget* w, int satir) {
+    QTableView* g = izgara(w);
+    g->selectionModel()->setCurrentIndex(
+        g->model()->index(satir, 0),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+QString seciliUnvan(QWidget* w) {
+    return izgara(w)->currentIndex().siblingAtColumn(1).data().toString();
+}
+
+// Types the text into the field one character at a time, as a user does
+// (the test's key clicks take only Latin-1).
+void yaz(QLineEdit* alan, const QString& metin) {
+    for (QChar c : metin) alan->insert(QString(c));
+}
+
+void basligaTikla(QTableView* g, int sutun) {
+    QHeaderView* h = g->horizontalHeader();
+    const QPoint yer(h->sectionViewportPosition(sutun) + h->sectionSize(sutun) / 2,
+                     h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, yer);
+}
+
+}  // namespace
 
 void TstCarikartlar::uyarilar_data() {
     QTest::addColumn<QString>("durum");
@@ -362,6 +434,231 @@ void TstCarikartlar::anaPencereden() {
     QVERIFY(diyalog);
     diyalog(&pencere);
     QVERIFY(acildi);
+}
+
+void TstCarikartlar::arama_data() {
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<bool>("harfsiz");
+    QTest::addColumn<QStringList>("beklenen");
+    QTest::newRow("is: İsmail, not Irmak or ışık") << "is" << false << QStringList({"İsmail Usta"});
+    QTest::newRow("IŞIK: ışık, not Işıl") << "IŞIK" << false << QStringList({"ışık"});
+    QTest::newRow("ozturk without the option") << "ozturk" << false << QStringList();
+    QTest::newRow("ozturk with the option")
+        << "ozturk" << true << QStringList({"Öztürk; Oğulları"});
+    QTest::newRow("another column: the city") << "ankara" << false << QStringList({"Cem Yapı"});
+    QTest::newRow("card code") << "120.8" << false << QStringList({"Şule"});
+    QTest::newRow("every card") << "karşıyaka" << false
+                                << QStringList({"Cem Yapı", "Çetin A.Ş.", "Irmak Ltd.", "ışık",
+                                                "İsmail Usta", "Öztürk; Oğulları", "Şule",
+                                                "Zeytin"});
+}
+
+// Typing in "Ara" narrows the list at once, and the status line counts the
+// cards shown.
+void TstCarikartlar::arama() {
+    QFETCH(QString, aranan);
+    QFETCH(bool, harfsiz);
+    QFETCH(QStringList, beklenen);
+    HesapOrtami o;
+    kartlarKur(o);
+    TFCarikartlar w;
+    w.show();
+    QAbstractItemModelTester tester(w.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    auto* sayi = w.findChild<QLabel*>(QStringLiteral("LSayi"));
+    QCOMPARE(sayi->text(), QStringLiteral("8 kart"));
+    w.findChild<QCheckBox*>(QStringLiteral("CHarfsiz"))->setChecked(harfsiz);
+    auto* ara = w.findChild<QLineEdit*>(QStringLiteral("EAra"));
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LAra"))->buddy(), ara);
+    yaz(ara, aranan);
+    QCOMPARE(unvanlar(w.model()), beklenen);
+    QCOMPARE(sayi->text(), QStringLiteral("%1 kart").arg(beklenen.size()));
+    ara->clear();
+    QCOMPARE(w.model()->rowCount(), 8);
+}
+
+// Ctrl+F puts the caret in "Ara"; the card current before the search is
+// current again once the search is cleared.
+void TstCarikartlar::aramaTemizleninceImlecKalir() {
+    HesapOrtami o;
+    kartlarKur(o);
+    TFCarikartlar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    izgara(&w)->setFocus();
+    satirSec(&w, 6);
+    QCOMPARE(seciliUnvan(&w), QStringLiteral("Şule"));
+    QTest::keyClick(izgara(&w), Qt::Key_F, Qt::ControlModifier);
+    auto* ara = w.findChild<QLineEdit*>(QStringLiteral("EAra"));
+    QTRY_VERIFY(ara->hasFocus());
+    yaz(ara, QStringLiteral("ş"));  // Şule and Öztürk; Oğulları ... and Karşıyaka
+    QCOMPARE(seciliUnvan(&w), QStringLiteral("Şule"));
+    yaz(ara, QStringLiteral("ule"));
+    QCOMPARE(seciliUnvan(&w), QStringLiteral("Şule"));
+    ara->clear();
+    QCOMPARE(w.model()->rowCount(), 8);
+    QCOMPARE(seciliUnvan(&w), QStringLiteral("Şule"));
+    // A search that hides the current card makes the first card shown current.
+    yaz(ara, QStringLiteral("cem"));
+    QCOMPARE(seciliUnvan(&w), QStringLiteral("Cem Yapı"));
+}
+
+// A header click orders by that column in Turkish order, a second click the
+// other way round, a third brings the order by title back.
+void TstCarikartlar::basliktanSiralama() {
+    HesapOrtami o;
+    kartlarKur(o);
+    TFCarikartlar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QAbstractItemModelTester tester(w.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList baslikSirasi = unvanlar(w.model());
+    QStringList ters = baslikSirasi;
+    std::reverse(ters.begin(), ters.end());
+    satirSec(&w, 0);  // Cem Yapı
+    basligaTikla(izgara(&w), 1);
+    QCOMPARE(unvanlar(w.model()), baslikSirasi);
+    basligaTikla(izgara(&w), 1);
+    QCOMPARE(unvanlar(w.model()), ters);
+    QCOMPARE(seciliUnvan(&w), QStringLiteral("Cem Yapı"));  // the selection follows its card
+    basligaTikla(izgara(&w), 1);
+    QCOMPARE(unvanlar(w.model()), baslikSirasi);
+    // By city: NULL (Zeytin) first, then Ankara, then the İzmir cards by title.
+    basligaTikla(izgara(&w), 6);
+    QCOMPARE(unvanlar(w.model()).mid(0, 3), QStringList({"Zeytin", "Cem Yapı", "Çetin A.Ş."}));
+    // A search keeps the order chosen.
+    yaz(w.findChild<QLineEdit*>(QStringLiteral("EAra")), QStringLiteral("i"));
+    QCOMPARE(unvanlar(w.model()).first(), QStringLiteral("Zeytin"));
+}
+
+void TstCarikartlar::tumunuSecKopyala() {
+    HesapOrtami o;
+    kartlarKur(o);
+    TFCarikartlar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    izgara(&w)->setFocus();
+    QTest::keyClick(izgara(&w), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(izgara(&w), Qt::Key_C, Qt::ControlModifier);
+    const QStringList satirlar =
+        QGuiApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(satirlar.size(), 8);
+    QCOMPARE(satirlar[0], QStringLiteral("120.5\tCem Yapı\tIşıl Güneş\tAdr1\t\t\tAnkara\t"
+                                         "0232 1\t\t0232 9\tKarşıyaka\tV5"));
+    // One row selected: that row alone.
+    satirSec(&w, 3);
+    QTest::keyClick(izgara(&w), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().left(11), QStringLiteral("120.6\tışık\t"));
+}
+
+// Through the grid's menu: the card becomes a contact of the address book.
+void TstCarikartlar::adresDefterineEkle() {
+    HesapOrtami o;
+    QList<QVariantList> kartlar = sekizKart();
+    kartlar[0][2] =
+        QString(QStringLiteral("Uzun Ünvanlı Ticaret ve Sanayi Anonim Şirketi "
+                               "Karşıyaka Şubesi"));
+    kartlarKur(o, kartlar);
+    TFCarikartlar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    satirSec(&w, 6);  // after Şule, before Zeytin
+    bool tiklandi = false;
+    QTimer::singleShot(0, [&tiklandi] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Adres Defterine Ekle")) {
+                tiklandi = true;
+                a->trigger();
+            }
+        menu->close();
+    });
+    const QRect hucre = izgara(&w)->visualRect(w.model()->index(6, 1));
+    emit izgara(&w)->customContextMenuRequested(hucre.center());
+    QVERIFY(tiklandi);
+    Sorgu q(o.dm.DB_Zafo);
+    q.setSql(QStringLiteral("Select * From Adresler"));
+    q.Open();
+    QCOMPARE(q.RecordCount(), 1);
+    QCOMPARE(q.fieldText(QStringLiteral("Sirket")), kartlar[0][2].toString().left(50));
+    QCOMPARE(q.fieldText(QStringLiteral("Ad")), QStringLiteral("Işıl"));
+    QCOMPARE(q.fieldText(QStringLiteral("Soyad")), QStringLiteral("Güneş"));
+    QCOMPARE(q.fieldText(QStringLiteral("Telefon1")), QStringLiteral("0232 1"));
+    QCOMPARE(q.fieldText(QStringLiteral("Faks")), QStringLiteral("0232 9"));
+    QCOMPARE(q.fieldText(QStringLiteral("Sehir")), QStringLiteral("İzmir"));
+    QCOMPARE(q.fieldText(QStringLiteral("Notlar")), QStringLiteral("Cari Kod: 120.1"));
+    QCOMPARE(q.fieldText(QStringLiteral("Keyvalue")).size(), 20);
+    QVERIFY(MesajTest::Gosterilenler().isEmpty());
+}
+
+// The rows shown, in the grid's order, with the titles; values holding the
+// separator are quoted.
+void TstCarikartlar::csvKaydet() {
+    HesapOrtami o;
+    kartlarKur(o);
+    TFCarikartlar w;
+    w.show();
+    yaz(w.findChild<QLineEdit*>(QStringLiteral("EAra")), QStringLiteral("u"));
+    DosyaSecimi::Test::Etkinlestir();
+    const QString yol = o.yol(QStringLiteral("kartlar.csv"));
+    DosyaSecimi::Test::CevapEkle(yol);
+    w.CsvKaydet();
+    DosyaSecimi::Test::Etkinlestir(false);
+    QFile f(yol);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray veri = f.readAll();
+    QVERIFY(veri.startsWith("\xEF\xBB\xBF"));
+    const QStringList satirlar = QString::fromUtf8(veri.mid(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(satirlar.size(), 5);  // titles, three cards, and the end of the last line
+    QCOMPARE(satirlar[0], QStringLiteral("Cari Kod;Ünvan;Yetkili;Adres-1;Adres-2;Adres-3;Şehir;"
+                                         "Telefon-1;Telefon-2;Faks;Vergi Dairesi;Vergi No"));
+    QVERIFY(satirlar[1].startsWith(QStringLiteral("120.1;İsmail Usta;")));
+    QVERIFY(satirlar[2].startsWith(QStringLiteral("120.4;\"Öztürk; Oğulları\";Işıl Güneş")));
+    QVERIFY(satirlar[3].startsWith(QStringLiteral("120.8;Şule;")));
+    QCOMPARE(satirlar[4], QString());
+    // A folder that cannot be written: a message, nothing else.
+    DosyaSecimi::Test::Etkinlestir();
+    DosyaSecimi::Test::CevapEkle(o.yol(QStringLiteral("yok/kartlar.csv")));
+    w.CsvKaydet();
+    DosyaSecimi::Test::Etkinlestir(false);
+    QCOMPARE(MesajTest::Gosterilenler().size(), 1);
+    QCOMPARE(MesajTest::Gosterilenler().first().tur, int(MesajTest::Hata));
+}
+
+// F5 reads the source again; the current card stays current.
+void TstCarikartlar::yenileOkurImlecKalir() {
+    HesapOrtami o;
+    TdsSunucu sunucu;
+    int okuma = 0;
+    sunucu.setYanitlayici([&okuma](const QString&) {
+        ++okuma;
+        QList<QVariantList> satirlar = {
+            {1, QStringLiteral("120.01"), QStringLiteral("Bora"), QVariant(), QVariant(),
+             QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+            {2, QStringLiteral("120.02"), QStringLiteral("Doğa"), QVariant(), QVariant(),
+             QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}};
+        if (okuma > 1)
+            satirlar.prepend({3, QStringLiteral("120.03"), QStringLiteral("Ada"), QVariant(),
+                              QVariant(), QVariant(), QVariant(), QVariant(), QVariant(),
+                              QVariant(), QVariant()});
+        return Yanit::Sonuc(LogoCariSutunlari(), satirlar);
+    });
+    o.params(logoParams(sunucu));
+    TFCarikartlar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    izgara(&w)->setFocus();
+    satirSec(&w, 1);
+    QTest::keyClick(izgara(&w), Qt::Key_F5);
+    QTRY_COMPARE(sunucu.sorgular().size(), 2);
+    QTRY_COMPARE(w.model()->rowCount(), 3);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LSayi"))->text(), QStringLiteral("3 kart"));
+    QCOMPARE(seciliUnvan(&w), QStringLiteral("Doğa"));
 }
 
 // A server that never answers: "İptal" in the waiting window leaves the list

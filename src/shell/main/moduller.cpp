@@ -4,6 +4,7 @@
 #include "tfadresler.h"
 #include "tfajanda.h"
 #include "tfcarikartlar.h"
+#include "tfgenelarama.h"
 #include "tfesitleme.h"
 #include "tfhakkinda.h"
 #include "tfkasahar.h"
@@ -44,5 +45,12 @@ void ModulleriKaydet() {
     diyalog<TFHakkinda>("TFHakkinda");
     TFMainform::Moduller().insert(QStringLiteral("FCARIKARTLAR"), [] { return new TFCarikartlar; });
     diyalog<TFParametreler>("TFParametreler");
+    // The search across the modules opens the row chosen once it has closed.
+    TFMainform::Diyaloglar().insert(QStringLiteral("TFGenelArama"), [](QWidget* sahip) {
+        auto* ana = qobject_cast<TFMainform*>(sahip);
+        if (!ana || !Dm) return;
+        TFGenelArama d(Dm->DB_Zafo.databaseName(), sahip);
+        if (d.exec() == QDialog::Accepted) TFGenelArama::SonucuAc(*ana, d.secilen());
+    });
     diyalog<TFEsitleme>("TFEsitleme");
 }

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -83,6 +84,11 @@ TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
     aracCubugunuKur();
     esitlemeyiKur();
     menuleriKur();
+    // Ctrl+K: the search across the modules, from anywhere in the frame.
+    auto* ara = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    ara->setObjectName(QStringLiteral("KsAra"));
+    connect(ara, &QShortcut::activated, this,
+            [this] { diyalogAc(QStringLiteral("TFGenelArama")); });
 
     // The logo and the web address sit at the bottom right of the frame.
     auto* kose = new QWidget(mdi_->viewport());

@@ -1,0 +1,127 @@
+// Figures for searching: the search across the modules (Ctrl+K) over a file
+// with N contacts and N/10 notes, appointments and cash movements, and the
+// card viewer's search over a snapshot of cards in memory. Prints the median
+// of five runs in milliseconds, wall clock and the process's processor time.
+//
+//   build/bench/bench_arama [kişi sayısı] [kart sayısı]
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "baglanti.h"
+#include "carimodeli.h"
+#include "genelarama.h"
+#include "metintablosu.h"
+#include "sorgu.h"
+#include "udm.h"
+
+namespace {
+
+double islemciMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+template <typename F>
+void olc(const char* ad, F&& is) {
+    std::vector<double> duvar, islemci;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const double bas = islemciMs();
+        is();
+        duvar.push_back(double(t.nsecsElapsed()) / 1e6);
+        islemci.push_back(islemciMs() - bas);
+    }
+    std::sort(duvar.begin(), duvar.end());
+    std::sort(islemci.begin(), islemci.end());
+    std::printf("%-52s %9.1f ms  (işlemci %9.1f ms)\n", ad, duvar[2], islemci[2]);
+}
+
+const char* const kAdlar[] = {"Ahmet", "Ayşe", "İsmail", "Işıl", "Çağrı", "Şule", "Gökhan", "Ümit"};
+const char* const kSoyadlar[] = {"Yılmaz", "Kaya", "Demir", "Şahin", "Çelik", "Öztürk", "Aydın"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int kisi = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const int kart = argc > 2 ? std::atoi(argv[2]) : 50000;
+    QTemporaryDir dizin;
+    TDm dm(dizin.path());
+    if (!dm.DataModuleCreate()) return 1;
+    Sorgu& q = dm.Q_Temp;
+    q.setSql(QStringLiteral("Begin"));
+    q.Execute();
+    q.setSql(QStringLiteral(
+        "Insert Into Adresler (Ad, Soyad, Sirket, Sehir, Telefon1) Values (:a, :s, :f, :c, :t)"));
+    for (int i = 0; i < kisi; ++i) {
+        q.paramText(QStringLiteral("a"), QString::fromUtf8(kAdlar[i % 8]));
+        q.paramText(QStringLiteral("s"), QString::fromUtf8(kSoyadlar[i % 7]) + QString::number(i));
+        q.paramText(QStringLiteral("f"), QStringLiteral("Firma %1 Ltd.").arg(i % 997));
+        q.paramText(QStringLiteral("c"), QStringLiteral("İzmir"));
+        q.paramText(QStringLiteral("t"), QStringLiteral("0232 %1").arg(i));
+        q.Execute();
+    }
+    q.setSql(QStringLiteral("Insert Into Notlar (Aciklama, Notmetin) Values (:a, :n)"));
+    for (int i = 0; i < kisi / 10; ++i) {
+        q.paramText(QStringLiteral("a"), QStringLiteral("Not %1").arg(i));
+        q.paramText(QStringLiteral("n"), QStringLiteral("Görüşme notu, fiyat teklifi %1").arg(i));
+        q.Execute();
+    }
+    q.setSql(QStringLiteral("Insert Into Kasahar (Giren, Cikan, Aciklama) Values (1, 0, :a)"));
+    for (int i = 0; i < kisi / 10; ++i) {
+        q.paramText(QStringLiteral("a"), QStringLiteral("Satış %1").arg(i));
+        q.Execute();
+    }
+    q.setSql(QStringLiteral("Commit"));
+    q.Execute();
+    std::printf("%d kişi, %d not, %d kasa hareketi\n", kisi, kisi / 10, kisi / 10);
+
+    Baglanti db;
+    db.setDatabaseName(dm.DB_Zafo.databaseName());
+    db.Open();
+    size_t n = 0;
+    olc("genel arama, sık: \"öztürk\" (ilk 50/modül)",
+        [&] { n = GenelArama::Ara(db, QStringLiteral("öztürk"), false).size(); });
+    olc("genel arama, tek kayıt: \"öztürk4242\"",
+        [&] { n = GenelArama::Ara(db, QStringLiteral("öztürk4242"), false).size(); });
+    olc("genel arama, yok: \"zzqx\" (tam tarama)",
+        [&] { n = GenelArama::Ara(db, QStringLiteral("zzqx"), false).size(); });
+    olc("genel arama, yok, Türkçe harfsiz",
+        [&] { n = GenelArama::Ara(db, QStringLiteral("zzqx"), true).size(); });
+
+    // The card viewer: a snapshot of cards searched as the user types.
+    MetinTablosu t({QStringLiteral("Carikod"), QStringLiteral("Unvan"), QStringLiteral("Sehir"),
+                    QStringLiteral("Telefon1")});
+    for (int i = 0; i < kart; ++i) {
+        t.ekle(QStringLiteral("120.%1").arg(i));
+        t.ekle(QString::fromUtf8(kSoyadlar[i % 7]) + QStringLiteral(" Ticaret %1").arg(i));
+        t.ekle(QStringLiteral("İzmir"));
+        t.ekle(QStringLiteral("0232 %1").arg(i));
+    }
+    CariModeli m;
+    m.Doldur(std::move(t));
+    std::printf("%d kart\n", kart);
+    int i = 0;
+    olc("kart arama, ilk harf (katlama dahil)", [&] {
+        m.Suz(QString(), false);
+        m.Suz(QStringLiteral("ş"), ++i % 2);
+    });
+    olc("kart arama, bir harf daha", [&] {
+        m.Suz(QStringLiteral("ş"), false);
+        m.Suz(QStringLiteral("şa"), false);
+    });
+    olc("kart sıralama, ünvan tersine", [&] {
+        m.sort(-1);
+        m.sort(1, Qt::DescendingOrder);
+    });
+    std::printf("(son arama %zu sonuç, %d kart gösteriliyor)\n", n, m.rowCount());
+    return 0;
+}

@@ -1,0 +1,133 @@
+#include "genelarama.h"
+
+#include "baglanti.h"
+#include "sorgu.h"
+#include "turkce.h"
+
+namespace GenelArama {
+
+QString ModulAdi(Modul m) {
+    switch (m) {
+        case Modul::Fihrist:
+            return QStringLiteral("Fihrist");
+        case Modul::Notlar:
+            return QStringLiteral("Notlar");
+        case Modul::Ajanda:
+            return QStringLiteral("Ajanda");
+        case Modul::Kasa:
+            return QStringLiteral("Kasa");
+    }
+    return QString();
+}
+
+namespace {
+
+// "Coalesce(A, '') || ' ' || Coalesce(B, '') ..." folded: the columns searched.
+QString katlanmis(const QStringList& sutunlar) {
+    QStringList parcalar;
+    for (const QString& s : sutunlar) parcalar << QStringLiteral("Coalesce(%1, '')").arg(s);
+    return QStringLiteral("%1(%2, :Harfsiz)")
+        .arg(QLatin1String(Turkce::kKatlama), parcalar.join(QStringLiteral(" || ' ' || ")));
+}
+
+void calistir(Sorgu& q, const QString& secim, const QString& tablo, const QStringList& sutunlar,
+              const QString& sira, const QString& aranan, bool harfsiz, int sinir) {
+    q.Close();
+    q.clearSql();
+    q.addSql(QStringLiteral("Select ") + secim + QStringLiteral(" From ") + tablo);
+    q.addSql(QStringLiteral("Where instr(") + katlanmis(sutunlar) +
+             QStringLiteral(", :Aranan) > 0"));
+    q.addSql(QStringLiteral("Order By ") + sira + QStringLiteral(" Limit :Sinir"));
+    q.paramText(QStringLiteral("Aranan"), Turkce::Katla(aranan, harfsiz));
+    q.paramInt(QStringLiteral("Harfsiz"), harfsiz ? 1 : 0);
+    q.paramInt(QStringLiteral("Sinir"), sinir);
+    q.Open();
+}
+
+QString birlestir(const QStringList& parcalar, const QString& ayirici) {
+    QStringList dolu;
+    for (const QString& p : parcalar)
+        if (!p.trimmed().isEmpty()) dolu << p.trimmed();
+    return dolu.join(ayirici);
+}
+
+}  // namespace
+
+std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int sinir) {
+    std::vector<Sonuc> sonuclar;
+    if (aranan.trimmed().isEmpty()) return sonuclar;
+    const QString tr = QStringLiteral(" COLLATE ") + QLatin1String(Turkce::kHarmanlama);
+    Sorgu q(db);
+
+    calistir(
+        q, QStringLiteral("Sirano, Ad, Soyad, Sirket, Sehir, Telefon1, Gsm"),
+        QStringLiteral("Adresler"),
+        {"Ad", "Soyad", "Sirket", "Adres1", "Adres2", "Adres3", "Semt", "Sehir", "Telefon1",
+         "Telefon2", "Faks", "Gsm", "Eposta", "Notlar", "Web"},
+        QStringLiteral("Ad") + tr + QStringLiteral(", Soyad") + tr + QStringLiteral(", Sirano"),
+        aranan, harfsiz, sinir);
+    for (q.First(); !q.Eof(); q.Next()) {
+        Sonuc s;
+        s.modul = Modul::Fihrist;
+        s.sirano = q.fieldInt(QStringLiteral("Sirano"));
+        s.baslik =
+            birlestir({q.fieldText(QStringLiteral("Ad")), q.fieldText(QStringLiteral("Soyad"))},
+                      QStringLiteral(" "));
+        if (s.baslik.isEmpty()) s.baslik = q.fieldText(QStringLiteral("Sirket"));
+        s.ayrinti =
+            birlestir({q.fieldText(QStringLiteral("Sirket")), q.fieldText(QStringLiteral("Sehir")),
+                       q.fieldText(QStringLiteral("Telefon1")), q.fieldText(QStringLiteral("Gsm"))},
+                      QStringLiteral(" · "));
+        sonuclar.push_back(s);
+    }
+
+    calistir(q, QStringLiteral("Sirano, Tarih, Saat, Aciklama"), QStringLiteral("Notlar"),
+             {"Aciklama", "Notmetin"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz,
+             sinir);
+    for (q.First(); !q.Eof(); q.Next()) {
+        Sonuc s;
+        s.modul = Modul::Notlar;
+        s.sirano = q.fieldInt(QStringLiteral("Sirano"));
+        s.tarih = q.fieldDate(QStringLiteral("Tarih"));
+        s.baslik = q.fieldText(QStringLiteral("Aciklama"));
+        s.ayrinti = birlestir({Turkce::Tarih(s.tarih), q.fieldText(QStringLiteral("Saat"))},
+                              QStringLiteral(" "));
+        sonuclar.push_back(s);
+    }
+
+    calistir(q, QStringLiteral("Sirano, Ajid, Bastar, Bassaat, Aciklama"), QStringLiteral("Ajanda"),
+             {"Aciklama"}, QStringLiteral("Bastar Desc, Bassaat Desc, Sirano Desc"), aranan,
+             harfsiz, sinir);
+    for (q.First(); !q.Eof(); q.Next()) {
+        Sonuc s;
+        s.modul = Modul::Ajanda;
+        s.sirano = q.fieldInt(QStringLiteral("Sirano"));
+        s.anahtar = q.fieldText(QStringLiteral("Ajid"));
+        s.tarih = q.fieldDate(QStringLiteral("Bastar"));
+        s.baslik = q.fieldText(QStringLiteral("Aciklama"));
+        s.ayrinti =
+            birlestir({Turkce::Tarih(s.tarih), q.fieldText(QStringLiteral("Bassaat")).left(5)},
+                      QStringLiteral(" "));
+        sonuclar.push_back(s);
+    }
+
+    calistir(q, QStringLiteral("Sirano, Tarih, Giren, Cikan, Aciklama"), QStringLiteral("Kasahar"),
+             {"Aciklama"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz, sinir);
+    for (q.First(); !q.Eof(); q.Next()) {
+        Sonuc s;
+        s.modul = Modul::Kasa;
+        s.sirano = q.fieldInt(QStringLiteral("Sirano"));
+        s.tarih = q.fieldDate(QStringLiteral("Tarih"));
+        s.baslik = q.fieldText(QStringLiteral("Aciklama"));
+        const double giren = q.fieldFloat(QStringLiteral("Giren"));
+        const double cikan = q.fieldFloat(QStringLiteral("Cikan"));
+        s.ayrinti = Turkce::Tarih(s.tarih) + QStringLiteral(" · ") +
+                    (giren != 0.0 ? QStringLiteral("Giren ") + Turkce::Tutar(giren)
+                                  : QStringLiteral("Çıkan ") + Turkce::Tutar(cikan));
+        sonuclar.push_back(s);
+    }
+    q.Close();
+    return sonuclar;
+}
+
+}  // namespace GenelArama
