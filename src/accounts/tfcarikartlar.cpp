@@ -11,6 +11,7 @@
 #include "cariler.h"
 #include "carimodeli.h"
 #include "dbhatasi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -53,10 +54,10 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     QFont kalin = BCikis->font();
     kalin.setBold(true);
     BCikis->setFont(kalin);
-    connect(BCikis, &QPushButton::clicked, this, &TFCarikartlar::BCikisClick);
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFCarikartlar::BCikisClick));
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, &TFCarikartlar::BCikisClick);
+    connect(esc, &QShortcut::activated, this, Kenar::Sar(this, &TFCarikartlar::BCikisClick));
 
     auto* alt = new QHBoxLayout;
     alt->addStretch();
@@ -73,7 +74,7 @@ void TFCarikartlar::showEvent(QShowEvent* olay) {
     // forward again does not read it anew.
     if (yuklendi_) return;
     yuklendi_ = true;
-    CarileriYukle();
+    Kenar::Calistir([this] { CarileriYukle(); });
 }
 
 void TFCarikartlar::CarileriYukle() {

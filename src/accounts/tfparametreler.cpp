@@ -15,6 +15,7 @@
 #include "arkaplan.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "radyogrubu.h"
 #include "udm.h"
@@ -187,11 +188,14 @@ void TFParametreler::kur() {
     ana->addLayout(orta, 1);
     ana->addLayout(alt);
 
-    connect(ETicariprogram, &RadyoGrubu::tiklandi, this, &TFParametreler::ETicariprogramClick);
-    connect(SKontrolet, &QPushButton::clicked, this, &TFParametreler::SKontroletClick);
-    connect(BLogokontrol, &QPushButton::clicked, this, &TFParametreler::BLogokontrolClick);
-    connect(BKaydet, &QPushButton::clicked, this, &TFParametreler::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFParametreler::BCikisClick);
+    connect(ETicariprogram, &RadyoGrubu::tiklandi, this,
+            Kenar::Sar(this, &TFParametreler::ETicariprogramClick));
+    connect(SKontrolet, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFParametreler::SKontroletClick));
+    connect(BLogokontrol, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFParametreler::BLogokontrolClick));
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFParametreler::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFParametreler::BCikisClick));
 }
 
 void TFParametreler::showEvent(QShowEvent* olay) {

@@ -15,6 +15,7 @@
 #include "alanlar.h"
 #include "dbhatasi.h"
 #include "gunlukplan.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "planyoneticisi.h"
 #include "sorgumodeli.h"
@@ -72,29 +73,34 @@ TFAjanda::TFAjanda(QWidget* parent)
     setYerlesimBasligi(DbKayitlar->horizontalHeader());
     resize(803, 481);
 
-    connect(PlanManager, &PlanYoneticisi::TopluYukleme, this, &TFAjanda::PlanManagerLoadBatch);
-    connect(Sayfalar, &QTabWidget::currentChanged, this, &TFAjanda::SayfaDegisti);
-    connect(ETarih, &TarihAlani::tarihDegisti, this, &TFAjanda::TarihDegisti);
-    connect(sBitBtn1, &QToolButton::clicked, this, &TFAjanda::sBitBtn1Click);
-    connect(BSonraki, &QToolButton::clicked, this, &TFAjanda::BSonrakiClick);
-    connect(GunlukPlan, &GunlukPlanGorunumu::CiftTiklandi, this, &TFAjanda::Cifttiklama);
-    connect(GunlukPlan, &GunlukPlanGorunumu::RandevuTasindi, this, &TFAjanda::RandevuTasindi);
+    connect(PlanManager, &PlanYoneticisi::TopluYukleme, this,
+            Kenar::Sar(this, &TFAjanda::PlanManagerLoadBatch));
+    connect(Sayfalar, &QTabWidget::currentChanged, this, Kenar::Sar(this, &TFAjanda::SayfaDegisti));
+    connect(ETarih, &TarihAlani::tarihDegisti, this, Kenar::Sar(this, &TFAjanda::TarihDegisti));
+    connect(sBitBtn1, &QToolButton::clicked, this, Kenar::Sar(this, &TFAjanda::sBitBtn1Click));
+    connect(BSonraki, &QToolButton::clicked, this, Kenar::Sar(this, &TFAjanda::BSonrakiClick));
+    connect(GunlukPlan, &GunlukPlanGorunumu::CiftTiklandi, this,
+            Kenar::Sar(this, &TFAjanda::Cifttiklama));
+    connect(GunlukPlan, &GunlukPlanGorunumu::RandevuTasindi, this,
+            Kenar::Sar(this, &TFAjanda::RandevuTasindi));
     for (QPushButton* b : {Bekle, BGridekle})
-        connect(b, &QPushButton::clicked, this, &TFAjanda::BekleClick);
-    connect(Mspyenikayekle, &QAction::triggered, this, &TFAjanda::BekleClick);
-    connect(BDuzelt, &QPushButton::clicked, this, &TFAjanda::BDuzeltClick);
-    connect(Mspmevkaydegis, &QAction::triggered, this, &TFAjanda::BDuzeltClick);
-    connect(BSil, &QPushButton::clicked, this, &TFAjanda::BSilClick);
-    connect(Mspmekaysil, &QAction::triggered, this, &TFAjanda::BSilClick);
-    connect(BGridduzelt, &QPushButton::clicked, this, &TFAjanda::BGridduzeltClick);
-    connect(DbKayitlar, &QTableView::doubleClicked, this, &TFAjanda::BGridduzeltClick);
-    connect(BSil2, &QPushButton::clicked, this, &TFAjanda::BSil2Click);
+        connect(b, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::BekleClick));
+    connect(Mspyenikayekle, &QAction::triggered, this, Kenar::Sar(this, &TFAjanda::BekleClick));
+    connect(BDuzelt, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::BDuzeltClick));
+    connect(Mspmevkaydegis, &QAction::triggered, this, Kenar::Sar(this, &TFAjanda::BDuzeltClick));
+    connect(BSil, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::BSilClick));
+    connect(Mspmekaysil, &QAction::triggered, this, Kenar::Sar(this, &TFAjanda::BSilClick));
+    connect(BGridduzelt, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFAjanda::BGridduzeltClick));
+    connect(DbKayitlar, &QTableView::doubleClicked, this,
+            Kenar::Sar(this, &TFAjanda::BGridduzeltClick));
+    connect(BSil2, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::BSil2Click));
     for (QPushButton* b : {BCikis, BCikis2})
-        connect(b, &QPushButton::clicked, this, &TFAjanda::kapat);
+        connect(b, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::kapat));
     // Both "Çıkış" buttons answer Esc.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, &TFAjanda::kapat);
+    connect(esc, &QShortcut::activated, this, Kenar::Sar(this, &TFAjanda::kapat));
 }
 
 TFAjanda::~TFAjanda() = default;
@@ -166,8 +172,8 @@ QWidget* TFAjanda::gunlukSayfasi() {
     BSil = komutDugmesi(QStringLiteral("BSil"), QStringLiteral("Sil"), sayfa);
     BCikis = komutDugmesi(QStringLiteral("BCikis"), QStringLiteral("Çıkış"), sayfa);
     for (QPushButton* b : {Bekle, BDuzelt, BSil, BCikis}) alt->addWidget(b);
-    connect(dakikalar, &QButtonGroup::idClicked, this, &TFAjanda::SbSaatClick);
-    connect(gunler, &QButtonGroup::idClicked, this, &TFAjanda::BGunClick);
+    connect(dakikalar, &QButtonGroup::idClicked, this, Kenar::Sar(this, &TFAjanda::SbSaatClick));
+    connect(gunler, &QButtonGroup::idClicked, this, Kenar::Sar(this, &TFAjanda::BGunClick));
 
     auto* l = new QVBoxLayout(sayfa);
     l->addWidget(GunlukPlan, 1);
@@ -182,9 +188,7 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     DbKayitlar->setObjectName(QStringLiteral("DbKayitlar"));
     // A missing date (the zero date) shows as an empty cell.
     const Qt::Alignment sol = Qt::AlignLeft | Qt::AlignVCenter;
-    const auto tarih = [](const QVariant& deger) {
-        return Turkce::Tarih(Sorgu::gunOku(deger));
-    };
+    const auto tarih = [](const QVariant& deger) { return Turkce::Tarih(Sorgu::gunOku(deger)); };
     Ds_Kayitlar =
         new SorguModeli(Q_Kayitlar,
                         {{QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
@@ -230,7 +234,7 @@ void TFAjanda::showEvent(QShowEvent* olay) {
     // Brought forward again later, the window keeps what it has read.
     if (acildi_) return;
     acildi_ = true;
-    FormShow();
+    Kenar::Calistir([this] { FormShow(); });
 }
 
 void TFAjanda::FormShow() {

@@ -15,6 +15,7 @@
 
 #include "alanlar.h"
 #include "durumresimleri.h"
+#include "kenar.h"
 #include "metinsiniri.h"
 #include "sema.h"
 #include "turkce.h"
@@ -150,9 +151,9 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
                        EUyari,  EUyarigun, EUyarisaat, EUyaridak, BKaydet,  BCikis};
     for (size_t i = 0; i + 1 < std::size(sira); ++i) setTabOrder(sira[i], sira[i + 1]);
 
-    connect(BKaydet, &QPushButton::clicked, this, &TFAjandanew::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFAjandanew::BCikisClick);
-    connect(EDakika, &QSpinBox::valueChanged, this, &TFAjandanew::EDakikaDegisti);
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjandanew::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjandanew::BCikisClick));
+    connect(EDakika, &QSpinBox::valueChanged, this, Kenar::Sar(this, &TFAjandanew::EDakikaDegisti));
     MetinSiniriKoy(EAciklama, AciklamaUzunlugu());
 }
 
@@ -170,7 +171,7 @@ bool TFAjandanew::UyariSaatiDuzenle() {
 
 void TFAjandanew::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
-    UyariSaatiDuzenle();
+    Kenar::Calistir([this] { UyariSaatiDuzenle(); });
 }
 
 void TFAjandanew::BKaydetClick() {

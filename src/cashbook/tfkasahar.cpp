@@ -13,6 +13,7 @@
 #include "alanlar.h"
 #include "baglanti.h"
 #include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "sorgumodeli.h"
 #include "tfkasaharnew.h"
@@ -132,15 +133,17 @@ TFKasahar::TFKasahar(QWidget* parent)
                        static_cast<QWidget*>(ETarih)})
         tuslar->izle(w);
 
-    connect(ETarih, &TarihAlani::tarihDegisti, this, &TFKasahar::KasaYukle);
-    connect(SOnceki, &QToolButton::clicked, this, &TFKasahar::SOncekiClick);
-    connect(SSonraki, &QToolButton::clicked, this, &TFKasahar::SSonrakiClick);
-    connect(BYeni, &QPushButton::clicked, this, &TFKasahar::BYeniClick);
-    connect(BDuzelt, &QPushButton::clicked, this, &TFKasahar::BDuzeltClick);
-    connect(BSil, &QPushButton::clicked, this, &TFKasahar::BSilClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFKasahar::BCikisClick);
-    connect(DbGiren, &QAbstractItemView::doubleClicked, this, &TFKasahar::BDuzeltClick);
-    connect(DbCikan, &QAbstractItemView::doubleClicked, this, &TFKasahar::BDuzeltClick);
+    connect(ETarih, &TarihAlani::tarihDegisti, this, Kenar::Sar(this, &TFKasahar::KasaYukle));
+    connect(SOnceki, &QToolButton::clicked, this, Kenar::Sar(this, &TFKasahar::SOncekiClick));
+    connect(SSonraki, &QToolButton::clicked, this, Kenar::Sar(this, &TFKasahar::SSonrakiClick));
+    connect(BYeni, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BYeniClick));
+    connect(BDuzelt, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BDuzeltClick));
+    connect(BSil, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BSilClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BCikisClick));
+    connect(DbGiren, &QAbstractItemView::doubleClicked, this,
+            Kenar::Sar(this, &TFKasahar::BDuzeltClick));
+    connect(DbCikan, &QAbstractItemView::doubleClicked, this,
+            Kenar::Sar(this, &TFKasahar::BDuzeltClick));
 
     setYerlesimBasliklari({DbGiren->horizontalHeader(), DbCikan->horizontalHeader()});
     setMinimumSize(560, 250);
@@ -155,7 +158,7 @@ void TFKasahar::showEvent(QShowEvent* olay) {
     ModulPencere::showEvent(olay);
     if (acildi_) return;
     acildi_ = true;
-    Dm->DB_Zafo.AcmayaCalis();
+    Kenar::Calistir([] { Dm->DB_Zafo.AcmayaCalis(); });
     // Every opening starts at today; the change of the field loads the day.
     ETarih->setTarih(Zaman::Bugun());
     DbGiren->setFocus();

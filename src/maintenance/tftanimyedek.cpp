@@ -15,6 +15,7 @@
 #include "alanlar.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "pencereparcalari.h"
 #include "sema.h"
@@ -99,10 +100,10 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
     duzen->addWidget(sayfalar, 1);
     duzen->addLayout(Pencere::SagaDayali({BKaydet, BCikis}));
 
-    connect(BEkle, &QPushButton::clicked, this, &TFTanimyedek::BEkleClick);
-    connect(BSil, &QPushButton::clicked, this, &TFTanimyedek::BSilClick);
-    connect(BKaydet, &QPushButton::clicked, this, &TFTanimyedek::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFTanimyedek::BCikisClick);
+    connect(BEkle, &QPushButton::clicked, this, Kenar::Sar(this, &TFTanimyedek::BEkleClick));
+    connect(BSil, &QPushButton::clicked, this, Kenar::Sar(this, &TFTanimyedek::BSilClick));
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFTanimyedek::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFTanimyedek::BCikisClick));
 }
 
 TFTanimyedek::~TFTanimyedek() = default;
@@ -111,7 +112,7 @@ void TFTanimyedek::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
     if (gosterildi_) return;
     gosterildi_ = true;
-    FormShow();
+    Kenar::Calistir([this] { FormShow(); });
 }
 
 void TFTanimyedek::FormShow() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dbhatasi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "pencereparcalari.h"
 #include "tema.h"
@@ -45,18 +46,19 @@ TFTemalar::TFTemalar(QWidget* parent) : QDialog(parent) {
     duzen->addLayout(alt);
 
     // A click and a move with the arrow keys both preview the skin.
-    connect(Skinlist, &QListWidget::itemClicked, this, &TFTemalar::SkinlistClick);
-    connect(Skinlist, &QListWidget::itemSelectionChanged, this, &TFTemalar::SkinlistClick);
-    connect(BKaydet, &QPushButton::clicked, this, &TFTemalar::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFTemalar::BCikisClick);
-    connect(STemalar, &QPushButton::clicked, this, &TFTemalar::STemalarClick);
+    connect(Skinlist, &QListWidget::itemClicked, this, Kenar::Sar(this, &TFTemalar::SkinlistClick));
+    connect(Skinlist, &QListWidget::itemSelectionChanged, this,
+            Kenar::Sar(this, &TFTemalar::SkinlistClick));
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFTemalar::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFTemalar::BCikisClick));
+    connect(STemalar, &QPushButton::clicked, this, Kenar::Sar(this, &TFTemalar::STemalarClick));
 }
 
 void TFTemalar::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
     if (gosterildi_) return;
     gosterildi_ = true;
-    FormShow();
+    Kenar::Calistir([this] { FormShow(); });
 }
 
 void TFTemalar::FormShow() {

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dbhatasi.h"
+#include "kenar.h"
 #include "pencereparcalari.h"
 #include "tablomodeli.h"
 #include "udm.h"
@@ -32,15 +33,15 @@ TFYedekle::TFYedekle(QWidget* parent)
     duzen->addWidget(DbYedekler, 1);
     duzen->addLayout(Pencere::SagaDayali({BYedekle, BCikis}));
 
-    connect(BYedekle, &QPushButton::clicked, this, &TFYedekle::BYedekleClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFYedekle::BCikisClick);
+    connect(BYedekle, &QPushButton::clicked, this, Kenar::Sar(this, &TFYedekle::BYedekleClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFYedekle::BCikisClick));
 }
 
 void TFYedekle::showEvent(QShowEvent* olay) {
     ModulPencere::showEvent(olay);
     if (gosterildi_) return;
     gosterildi_ = true;
-    YedekleriGoster();
+    Kenar::Calistir([this] { YedekleriGoster(); });
 }
 
 void TFYedekle::YedekleriGoster() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kenar.h"
 #include "pencereparcalari.h"
 #include "tfveritabgoster.h"
 
@@ -53,8 +54,10 @@ TFYonetimpaneli::TFYonetimpaneli(QWidget* parent) : QDialog(parent) {
             [this] { LFtptest->setText(QStringLiteral("Yapılıyor. Bekleyiniz ...")); });
     connect(BKaydet, &QPushButton::clicked, this, [this] { done(1); });
     connect(BVeritabani, &QPushButton::clicked, this, [this] {
-        TFVeritabgoster gosterici(this);
-        gosterici.exec();
+        Kenar::Calistir([this] {
+            TFVeritabgoster gosterici(this);
+            gosterici.exec();
+        });
     });
     connect(BCikis, &QPushButton::clicked, this, [this] { done(-1); });
 

@@ -44,4 +44,15 @@ bool Calistir(Govde&& govde, Yol yol = Ilet, const QString& mesaj = QString()) n
     return false;
 }
 
+// A member slot with its edge, for connect:
+//   connect(BSil, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BSilClick));
+template <typename Nesne, typename Sinif, typename... Arg>
+auto Sar(Nesne* nesne, void (Sinif::*isleyici)(Arg...), Yol yol = Ilet,
+         const QString& mesaj = QString()) {
+    Sinif* hedef = nesne;
+    return [hedef, isleyici, yol, mesaj](Arg... arg) {
+        Calistir([&] { (hedef->*isleyici)(arg...); }, yol, mesaj);
+    };
+}
+
 }  // namespace Kenar
