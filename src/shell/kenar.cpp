@@ -7,49 +7,24 @@
 namespace Kenar {
 
 namespace {
-const QString& beklenmeyen() {
-    static const QString metin = QStringLiteral("Beklenmeyen bir hata oluştu.");
-    return metin;
+// Ignoring and the handler's own message are the same whatever failed; true
+// when the failure's own text is to be shown.
+bool iletilir(Yol yol, const QString& mesaj) {
+    if (yol == Goster) HataGoster(mesaj, 0);
+    return yol == Ilet;
 }
 }  // namespace
 
 void Yonlendir(const DbHatasi& hata, Yol yol, const QString& mesaj) {
-    switch (yol) {
-        case Yoksay:
-            return;
-        case Goster:
-            HataGoster(mesaj, 0);
-            return;
-        case Ilet:
-            HataPenceresi(hata);
-            return;
-    }
+    if (iletilir(yol, mesaj)) HataPenceresi(hata);
 }
 
 void Yonlendir(const std::exception& hata, Yol yol, const QString& mesaj) {
-    switch (yol) {
-        case Yoksay:
-            return;
-        case Goster:
-            HataGoster(mesaj, 0);
-            return;
-        case Ilet:
-            HataPenceresi(QString::fromLocal8Bit(hata.what()));
-            return;
-    }
+    if (iletilir(yol, mesaj)) HataPenceresi(QString::fromLocal8Bit(hata.what()));
 }
 
 void Yonlendir(Yol yol, const QString& mesaj) {
-    switch (yol) {
-        case Yoksay:
-            return;
-        case Goster:
-            HataGoster(mesaj, 0);
-            return;
-        case Ilet:
-            HataPenceresi(beklenmeyen());
-            return;
-    }
+    if (iletilir(yol, mesaj)) HataPenceresi(QStringLiteral("Beklenmeyen bir hata oluştu."));
 }
 
 }  // namespace Kenar
