@@ -11,6 +11,7 @@
 #include "cariler.h"
 #include "carimodeli.h"
 #include "dbhatasi.h"
+#include "kayitortak.h"
 #include "kenar.h"
 #include "mesaj.h"
 #include "udm.h"
@@ -49,11 +50,7 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     gosterge->setHighlightSections(true);
     setYerlesimBasligi(baslik);
 
-    BCikis = new QPushButton(QStringLiteral("Çıkış - Esc"), this);
-    BCikis->setObjectName(QStringLiteral("BCikis"));
-    QFont kalin = BCikis->font();
-    kalin.setBold(true);
-    BCikis->setFont(kalin);
+    BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış - Esc"), this);
     connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFCarikartlar::BCikisClick));
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);

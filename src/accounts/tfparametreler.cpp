@@ -15,6 +15,7 @@
 #include "arkaplan.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "kayitortak.h"
 #include "kenar.h"
 #include "mesaj.h"
 #include "radyogrubu.h"
@@ -23,16 +24,11 @@
 
 namespace {
 
-QPushButton* dugme(const char* ad, const QString& metin, QWidget* sahip, bool kalin = false) {
+QPushButton* dugme(const char* ad, const QString& metin, QWidget* sahip) {
     auto* d = new QPushButton(metin, sahip);
     d->setObjectName(QLatin1String(ad));
     // Enter in a field must not press a button: nothing here happens by accident.
     d->setAutoDefault(false);
-    if (kalin) {
-        QFont f = d->font();
-        f.setBold(true);
-        d->setFont(f);
-    }
     return d;
 }
 
@@ -43,12 +39,6 @@ QLineEdit* alan(const char* ad, QWidget* sahip, const char* sutun) {
     SutunSiniri(e, QStringLiteral("Params"), QLatin1String(sutun));
     TekSatir(e);
     return e;
-}
-
-QLabel* etiket(const QString& metin, QWidget* arkadas, QWidget* sahip) {
-    auto* l = new QLabel(metin, sahip);
-    l->setBuddy(arkadas);
-    return l;
 }
 
 void goster(const Parametreler::Kontrol& k) {
@@ -109,11 +99,11 @@ void TFParametreler::kur() {
     ESirket = alan("ESirket", kullanici, "kulsirket");
     EPosta = alan("EPosta", kullanici, "Eposta");
     auto* k = new QGridLayout(kullanici);
-    k->addWidget(etiket(QStringLiteral("İsim"), Eisim, kullanici), 0, 0);
+    k->addWidget(Etiket(QStringLiteral("İsim"), kullanici, Eisim), 0, 0);
     k->addWidget(Eisim, 0, 1);
-    k->addWidget(etiket(QStringLiteral("Şirket"), ESirket, kullanici), 0, 2);
+    k->addWidget(Etiket(QStringLiteral("Şirket"), kullanici, ESirket), 0, 2);
     k->addWidget(ESirket, 0, 3);
-    k->addWidget(etiket(QStringLiteral("E-Posta"), EPosta, kullanici), 1, 0);
+    k->addWidget(Etiket(QStringLiteral("E-Posta"), kullanici, EPosta), 1, 0);
     k->addWidget(EPosta, 1, 1, 1, 3);
 
     ETicariprogram =
@@ -130,7 +120,7 @@ void TFParametreler::kur() {
     EZafosirket->alan()->setObjectName(QStringLiteral("EZafosirketMetin"));
     SKontrolet = dugme("SKontrolet", QStringLiteral("Kontrol Et"), GrZafo);
     auto* z = new QVBoxLayout(GrZafo);
-    z->addWidget(etiket(QStringLiteral("Zafo Şirketi"), EZafosirket->alan(), GrZafo));
+    z->addWidget(Etiket(QStringLiteral("Zafo Şirketi"), GrZafo, EZafosirket->alan()));
     z->addWidget(EZafosirket);
     z->addWidget(new QLabel(QStringLiteral("Buraya Zafo program dizini altındaki \n"
                                            "prodata dizininden çalıştığınız şirketin \n"
@@ -157,7 +147,7 @@ void TFParametreler::kur() {
         {QStringLiteral("Şirket No "), ELogosirket}};
     int r = 0;
     for (const auto& [metin, e] : satirlar) {
-        l->addWidget(etiket(metin, e, GrLogo), r, 0);
+        l->addWidget(Etiket(metin, GrLogo, e), r, 0);
         l->addWidget(e, r, 1, 1, r == 4 ? 1 : 2);
         ++r;
     }
@@ -176,8 +166,8 @@ void TFParametreler::kur() {
     orta->addWidget(ETicariprogram);
     orta->addWidget(baglanti, 1);
 
-    BKaydet = dugme("BKaydet", QStringLiteral("Kaydet"), this, true);
-    BCikis = dugme("BCikis", QStringLiteral("Çıkış"), this, true);
+    BKaydet = KalinDugme("BKaydet", QStringLiteral("Kaydet"), this);
+    BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış"), this);
     auto* alt = new QHBoxLayout;
     alt->addStretch();
     alt->addWidget(BKaydet);

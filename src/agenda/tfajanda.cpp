@@ -15,6 +15,7 @@
 #include "alanlar.h"
 #include "dbhatasi.h"
 #include "gunlukplan.h"
+#include "kayitortak.h"
 #include "kenar.h"
 #include "mesaj.h"
 #include "planyoneticisi.h"
@@ -25,16 +26,6 @@
 #include "zaman.h"
 
 namespace {
-
-QPushButton* komutDugmesi(const QString& ad, const QString& baslik, QWidget* ebeveyn) {
-    auto* b = new QPushButton(baslik, ebeveyn);
-    b->setObjectName(ad);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A row of small buttons, one per value; the pressed one stays down.
 QButtonGroup* degerDugmeleri(const QString& etiket, int ilkNo, std::initializer_list<int> degerler,
@@ -167,10 +158,10 @@ QWidget* TFAjanda::gunlukSayfasi() {
     alt->addSpacing(12);
     auto* gunler = degerDugmeleri(QStringLiteral("Gün"), 8, {1, 2, 3, 5, 7, 14, 31}, 7, alt, sayfa);
     alt->addStretch();
-    Bekle = komutDugmesi(QStringLiteral("Bekle"), QStringLiteral("Ekle"), sayfa);
-    BDuzelt = komutDugmesi(QStringLiteral("BDuzelt"), QStringLiteral("Düzelt"), sayfa);
-    BSil = komutDugmesi(QStringLiteral("BSil"), QStringLiteral("Sil"), sayfa);
-    BCikis = komutDugmesi(QStringLiteral("BCikis"), QStringLiteral("Çıkış"), sayfa);
+    Bekle = KalinDugme("Bekle", QStringLiteral("Ekle"), sayfa);
+    BDuzelt = KalinDugme("BDuzelt", QStringLiteral("Düzelt"), sayfa);
+    BSil = KalinDugme("BSil", QStringLiteral("Sil"), sayfa);
+    BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış"), sayfa);
     for (QPushButton* b : {Bekle, BDuzelt, BSil, BCikis}) alt->addWidget(b);
     connect(dakikalar, &QButtonGroup::idClicked, this, Kenar::Sar(this, &TFAjanda::SbSaatClick));
     connect(gunler, &QButtonGroup::idClicked, this, Kenar::Sar(this, &TFAjanda::BGunClick));
@@ -215,10 +206,10 @@ QWidget* TFAjanda::kayitlarSayfasi() {
                 Ds_Kayitlar->imlecDegisti();
             });
 
-    BGridekle = komutDugmesi(QStringLiteral("BGridekle"), QStringLiteral("Ekle"), sayfa);
-    BGridduzelt = komutDugmesi(QStringLiteral("BGridduzelt"), QStringLiteral("Düzelt"), sayfa);
-    BSil2 = komutDugmesi(QStringLiteral("BSil2"), QStringLiteral("Sil"), sayfa);
-    BCikis2 = komutDugmesi(QStringLiteral("BCikis2"), QStringLiteral("Çıkış"), sayfa);
+    BGridekle = KalinDugme("BGridekle", QStringLiteral("Ekle"), sayfa);
+    BGridduzelt = KalinDugme("BGridduzelt", QStringLiteral("Düzelt"), sayfa);
+    BSil2 = KalinDugme("BSil2", QStringLiteral("Sil"), sayfa);
+    BCikis2 = KalinDugme("BCikis2", QStringLiteral("Çıkış"), sayfa);
     auto* alt = new QHBoxLayout;
     alt->addStretch();
     for (QPushButton* b : {BGridekle, BGridduzelt, BSil2, BCikis2}) alt->addWidget(b);

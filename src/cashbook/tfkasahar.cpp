@@ -44,25 +44,10 @@ QString listeSql(const char* tutar) {
         .arg(QLatin1String(tutar));
 }
 
-QLabel* etiket(const char* ad, const QString& metin, QWidget* sahip, bool kalin = false) {
-    auto* l = new QLabel(metin, sahip);
-    l->setObjectName(QLatin1String(ad));
-    if (kalin) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 QPushButton* duzDugme(const char* ad, const QString& baslik, QWidget* sahip) {
-    auto* b = new QPushButton(baslik, sahip);
-    b->setObjectName(QLatin1String(ad));
+    QPushButton* b = KalinDugme(ad, baslik, sahip);
     b->setFlat(true);
     b->setFocusPolicy(Qt::NoFocus);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
     return b;
 }
 
@@ -93,14 +78,14 @@ TFKasahar::TFKasahar(QWidget* parent)
       Q_Giren(Dm->DB_Zafo),
       Q_Cikan(Dm->DB_Zafo) {
     setWindowTitle(QStringLiteral("Kasa Hareketleri ..."));
-    LTarih = etiket("LTarih", QStringLiteral("Kasa Tarihi"), this, true);
+    LTarih = Kalin(Etiket(QStringLiteral("Kasa Tarihi"), this, nullptr, "LTarih"));
     ETarih = new TarihAlani(this);
     ETarih->setObjectName(QStringLiteral("ETarih"));
     LTarih->setBuddy(ETarih);
     SOnceki = okDugmesi("SOnceki", Qt::LeftArrow, QStringLiteral("Önceki gün"), this);
     SSonraki = okDugmesi("SSonraki", Qt::RightArrow, QStringLiteral("Sonraki gün"), this);
-    LDevir = etiket("LDevir", QStringLiteral("Önceki Günden Devir "), this, true);
-    EDevirtop = etiket("EDevirtop", Turkce::Tutar(0), this, true);
+    LDevir = Kalin(Etiket(QStringLiteral("Önceki Günden Devir "), this, nullptr, "LDevir"));
+    EDevirtop = Kalin(Etiket(Turkce::Tutar(0), this, nullptr, "EDevirtop"));
 
     GrGiren = new QGroupBox(QStringLiteral(" Giren "), this);
     GrGiren->setObjectName(QStringLiteral("GrGiren"));
@@ -109,12 +94,12 @@ TFKasahar::TFKasahar(QWidget* parent)
     DbGiren = izgara(Q_Giren, sutunlar("Giren", 56, 197), "DbGiren", GrGiren);
     DbCikan = izgara(Q_Cikan, sutunlar("Cikan", 57, 176), "DbCikan", GrCikan);
 
-    LGiren = etiket("LGiren", QStringLiteral("Giren Toplamı"), this, true);
-    EGirtop = etiket("EGirtop", Turkce::Tutar(0), this, true);
-    LCikan = etiket("LCikan", QStringLiteral("Çıkan Toplamı"), this, true);
-    ECiktop = etiket("ECiktop", Turkce::Tutar(0), this, true);
-    LKasatop = etiket("LKasatop", QStringLiteral("Kasa Toplamı"), this, true);
-    EKasatoplam = etiket("EKasatoplam", Turkce::Tutar(0), this, true);
+    LGiren = Kalin(Etiket(QStringLiteral("Giren Toplamı"), this, nullptr, "LGiren"));
+    EGirtop = Kalin(Etiket(Turkce::Tutar(0), this, nullptr, "EGirtop"));
+    LCikan = Kalin(Etiket(QStringLiteral("Çıkan Toplamı"), this, nullptr, "LCikan"));
+    ECiktop = Kalin(Etiket(Turkce::Tutar(0), this, nullptr, "ECiktop"));
+    LKasatop = Kalin(Etiket(QStringLiteral("Kasa Toplamı"), this, nullptr, "LKasatop"));
+    EKasatoplam = Kalin(Etiket(Turkce::Tutar(0), this, nullptr, "EKasatoplam"));
     LDevir->setBuddy(EDevirtop);
     for (QLabel* deger : {EDevirtop, EGirtop, ECiktop, EKasatoplam}) {
         deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -70,8 +70,8 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
     EDosyalar = new QListWidget;
     EDosyalar->setObjectName(QStringLiteral("EDosyalar"));
     EDosyalar->setAccessibleName(QStringLiteral("Yedeklenecek Dosyalar"));
-    BEkle = Pencere::KalinDugme(QStringLiteral("BEkle"), QStringLiteral("Ekle"));
-    BSil = Pencere::KalinDugme(QStringLiteral("BSil"), QStringLiteral("Çıkar"));
+    BEkle = Pencere::KalinDugme("BEkle", QStringLiteral("Ekle"));
+    BSil = Pencere::KalinDugme("BSil", QStringLiteral("Çıkar"));
     auto* grDosyalar = new QGroupBox(QStringLiteral(" Yedeklenecek Dosyalar  "));
     grDosyalar->setObjectName(QStringLiteral("GrDosyalar"));
     auto* dosyaDuzeni = new QHBoxLayout(grDosyalar);
@@ -94,8 +94,8 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
     sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     sayfalar->addTab(sayfa, QStringLiteral("Yedekleme"));
 
-    BKaydet = Pencere::KalinDugme(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
-    BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
+    BKaydet = Pencere::KalinDugme("BKaydet", QStringLiteral("Kaydet"));
+    BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış"));
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(sayfalar, 1);
     duzen->addLayout(Pencere::SagaDayali({BKaydet, BCikis}));

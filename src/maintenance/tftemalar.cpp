@@ -30,10 +30,9 @@ TFTemalar::TFTemalar(QWidget* parent) : QDialog(parent) {
     auto* grupDuzeni = new QVBoxLayout(grup);
     grupDuzeni->addWidget(Skinlist);
 
-    STemalar =
-        Pencere::KalinDugme(QStringLiteral("STemalar"), QStringLiteral("Daha Fazla Tema İndir"));
-    BKaydet = Pencere::KalinDugme(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
-    BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
+    STemalar = Pencere::KalinDugme("STemalar", QStringLiteral("Daha Fazla Tema İndir"));
+    BKaydet = Pencere::KalinDugme("BKaydet", QStringLiteral("Kaydet"));
+    BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış"));
     for (QPushButton* d : {STemalar, BKaydet, BCikis}) d->setAutoDefault(false);
 
     auto* alt = new QHBoxLayout;

@@ -39,9 +39,9 @@ TFVeritabgoster::TFVeritabgoster(QWidget* parent)
 
     ETablo1 = tabloSecimi(QStringLiteral("ETablo1"));
     ETablo2 = tabloSecimi(QStringLiteral("ETablo2"));
-    auto* BAc1 = Pencere::KalinDugme(QStringLiteral("BAc1"), QStringLiteral("Aç"));
-    auto* BAc2 = Pencere::KalinDugme(QStringLiteral("BAc2"), QStringLiteral("Aç"));
-    auto* BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış - Esc"));
+    auto* BAc1 = Pencere::KalinDugme("BAc1", QStringLiteral("Aç"));
+    auto* BAc2 = Pencere::KalinDugme("BAc2", QStringLiteral("Aç"));
+    auto* BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış - Esc"));
     for (QPushButton* d : {BAc1, BAc2, BCikis}) {
         d->setAutoDefault(false);
         d->setMinimumWidth(70);

@@ -25,9 +25,8 @@ TFYedekle::TFYedekle(QWidget* parent)
     Q_Yedekler->setObjectName(QStringLiteral("Q_Yedekler"));
     DbYedekler = new VeriIzgarasi(Q_Yedekler);
     DbYedekler->setObjectName(QStringLiteral("DbYedekler"));
-    auto* BYedekle =
-        Pencere::KalinDugme(QStringLiteral("BYedekle"), QStringLiteral("Yedeklemeye Başla"));
-    auto* BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
+    auto* BYedekle = Pencere::KalinDugme("BYedekle", QStringLiteral("Yedeklemeye Başla"));
+    auto* BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış"));
 
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(DbYedekler, 1);

@@ -18,6 +18,7 @@
 #include "aktarimmenusu.h"
 #include "alarmkurali.h"
 #include "dbhatasi.h"
+#include "kayitortak.h"
 #include "kenar.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
@@ -164,9 +165,7 @@ void TFMainform::aracCubugunuKur() {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
         b->setFixedSize(d.genislik, 75);
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
+        KalinYap(b);
         const QString modul = QLatin1String(d.modul);
         connect(b, &QToolButton::clicked, this,
                 [this, modul] { Kenar::Calistir([&] { ModulAc(modul); }); });
@@ -184,9 +183,7 @@ void TFMainform::aracCubugunuKur() {
     SbCikis->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     SbCikis->setAutoRaise(true);
     SbCikis->setFixedSize(75, 75);
-    QFont f = SbCikis->font();
-    f.setBold(true);
-    SbCikis->setFont(f);
+    KalinYap(SbCikis);
     connect(SbCikis, &QToolButton::clicked, this, Kenar::Sar(this, &TFMainform::ProgramiGizle));
     sCoolBar1->addWidget(SbCikis);
 }
