@@ -93,7 +93,11 @@ QDateTime GunlukPlanGorunumu::noktaZamani(const QPoint& p, bool yuvarla) const {
     const int y = p.y() - ustYukseklik() + verticalScrollBar()->value();
     int saniye = olcek_.ySaniye(y);
     if (yuvarla) saniye = olcek_.yuvarla(saniye);
-    return QDateTime(kolonTarihi(kolon), QTime(0, 0)).addSecs(saniye);
+    // The row's wall-clock time on that day: on a day the clocks change,
+    // seconds added to midnight would land an hour off.
+    const QDate gun = kolonTarihi(kolon);
+    if (saniye >= 24 * 3600) return QDateTime(gun.addDays(1), QTime(0, 0));
+    return QDateTime(gun, QTime(0, 0).addSecs(qMax(0, saniye)));
 }
 
 void GunlukPlanGorunumu::mousePressEvent(QMouseEvent* e) {
