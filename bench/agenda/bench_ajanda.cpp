@@ -1,7 +1,7 @@
 // Figures for the agenda: opening the window (list and first 7-day range),
 // switching to 31 days at 1-minute rows and painting the view once, one day
 // step, and one alarm check with nothing due. Run from the build folder:
-//   bench/agenda/bench_ajanda [appointments] [alarm-rows]
+//   bench/agenda/bench_ajanda [appointments] [alarm-rows] [series] [alarm-series]
 // It works in a temporary folder of its own; the user's settings are not touched.
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +22,7 @@
 #include "planyoneticisi.h"
 #include "sorgu.h"
 #include "sorgumodeli.h"
+#include "tekrarkayit.h"
 #include "tfajanda.h"
 #include "udm.h"
 #include "zaman.h"
@@ -100,6 +101,42 @@ void randevularEkle(Sorgu& q, int adet, const QString& onek, bool yalnizAlarm) {
         q.paramInt(QStringLiteral("Alarmsaat"), alarm ? alarmSaati : 0);
         q.paramInt(QStringLiteral("Alarmdak"), alarm ? bas.minute() : 0);
         q.Execute();
+    }
+    Dm->DB_Zafo.Calistir(QStringLiteral("COMMIT"));
+}
+
+// Repeating appointments: weekly on one or two days, monthly, daily every few
+// days, none with an end, all started a year or more before today; a third
+// with an alarm 15 minutes before.
+void serilerEkle(int adet, const QString& onek) {
+    static const char* const kurallar[] = {"FREQ=WEEKLY;BYDAY=MO", "FREQ=WEEKLY;BYDAY=TU,TH",
+                                           "FREQ=MONTHLY;BYMONTHDAY=15", "FREQ=DAILY;INTERVAL=3",
+                                           "FREQ=MONTHLY;BYDAY=-1FR"};
+    QRandomGenerator rnd(static_cast<quint32>(adet) * 31u);
+    Sorgu q(Dm->DB_Zafo);
+    Dm->DB_Zafo.Calistir(QStringLiteral("BEGIN"));
+    for (int i = 0; i < adet; ++i) {
+        TekrarSerisi s;
+        s.ajid = onek + QString::number(i);
+        s.kural = QString::fromLatin1(kurallar[i % 5]);
+        s.ilk = QDateTime(kBugun.addDays(-365 - rnd.bounded(1000)),
+                          QTime(7, 0).addSecs(rnd.bounded(40) * 15 * 60));
+        s.ilkBitis = s.ilk.addSecs(3600);
+        s.aciklama = QStringLiteral("Düzenli toplantı %1").arg(i);
+        if (i % 3 == 0) s.uyariFarki = 15;
+        q.setSql(
+            QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, Aciklama, "
+                           "Alarmvar) Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, "
+                           ":Aciklama, 1)"));
+        q.paramText(QStringLiteral("Ajid"), s.ajid);
+        q.paramDate(QStringLiteral("Bastar"), s.ilk.date());
+        q.paramDate(QStringLiteral("Bittar"), s.ilkBitis.date());
+        q.paramText(QStringLiteral("Bassaat"), s.ilk.time().toString(QStringLiteral("HH:mm:ss")));
+        q.paramText(QStringLiteral("Bitsaat"),
+                    s.ilkBitis.time().toString(QStringLiteral("HH:mm:ss")));
+        q.paramText(QStringLiteral("Aciklama"), s.aciklama);
+        q.Execute();
+        TekrarKayit::Yaz(Dm->DB_Zafo, s);
     }
     Dm->DB_Zafo.Calistir(QStringLiteral("COMMIT"));
 }
@@ -226,6 +263,51 @@ int main(int argc, char** argv) {
     std::printf("  appointments held after %d steps: %d\n", adim,
                 pencere->PlanManager->RandevuSayisi());
     delete pencere;
+    pencere = nullptr;
+
+    // Repeating appointments beside the plain ones: a 31-day view holds every
+    // occurrence of them, painted after the load.
+    const int seriSayisi = argc > 3 ? std::atoi(argv[3]) : 1000;
+    const int alarmSerileri = argc > 4 ? std::atoi(argv[4]) : 10000;
+    dolum.restart();
+    serilerEkle(seriSayisi, QStringLiteral("s"));
+    std::printf("\n%d repeating appointments written in %.0f ms\n", seriSayisi,
+                dolum.nsecsElapsed() / 1e6);
+    const Olcum seriAcilis = olc(
+        5,
+        [&] {
+            delete pencere;
+            pencere = nullptr;
+        },
+        [&] {
+            yeniPencere();
+            dugme("sSpeedButton14");
+        });
+    yaz("open and load 31 days with the series (no paint)", seriAcilis, 0);
+    std::printf("  appointments held (occurrences included): %d\n",
+                pencere->PlanManager->RandevuSayisi());
+    dugme("sSpeedButton7");
+    pencere->GunlukPlan->ustSaatiAyarla(QTime(10, 0));
+    tamCizim(pencere->GunlukPlan);
+    const Olcum seriCizim = olc(15, {}, [&] { tamCizim(pencere->GunlukPlan); });
+    yaz("one full paint at 10:00, 31 days, with series", seriCizim, 16);
+    dugme("sSpeedButton2");
+    pencere->GunlukPlan->ustSaatiAyarla(QTime(8, 0));
+    const Olcum seriCizim30 = olc(15, {}, [&] { tamCizim(pencere->GunlukPlan); });
+    yaz("one full paint at 08:00, 31 days, 30-min rows, with series", seriCizim30, 16);
+    delete pencere;
+
+    serilerEkle(std::max(0, alarmSerileri - seriSayisi), QStringLiteral("u"));
+    // One minute of the check: the series whose stored next alarm falls in it.
+    QDateTime an(kBugun, QTime(14, 5));
+    int bulunan = 0;
+    const Olcum seriAlarm = olc(25, {}, [&] {
+        bulunan += TekrarKayit::DolanUyarilar(Dm->DB_Zafo, an, an.addSecs(60)).size();
+        an = an.addSecs(60);
+    });
+    std::printf("\n%d repeating appointments for the alarm check\n", alarmSerileri);
+    yaz("series part of one alarm check (one minute)", seriAlarm, 5);
+    std::printf("  occurrence alarms found over %d minutes: %d\n", 25, bulunan);
 
     dolum.restart();
     randevularEkle(dm.Q_Temp, std::max(0, alarmToplami - randevuSayisi), QStringLiteral("a"), true);

@@ -4,6 +4,7 @@
 #include "dbhatasi.h"
 #include "jetdosyasi.h"
 #include "logooturum.h"
+#include "parametreler.h"
 #include "sorgu.h"
 
 namespace Cariler {
@@ -88,7 +89,7 @@ std::optional<Baglanti> BaglantiOku(Sorgu& q) {
         b.ticserver = q.fieldText(QStringLiteral("Ticserver"));
         b.ticveritab = q.fieldText(QStringLiteral("Ticveritab"));
         b.ticuser = q.fieldText(QStringLiteral("Ticuser"));
-        b.ticpass = q.fieldText(QStringLiteral("Ticpass"));
+        b.ticpass = Parametreler::TicariParola(q.fieldText(QStringLiteral("Ticpass")));
         b.ticsirket = q.fieldText(QStringLiteral("Ticsirket"));
         b.ticdonem = q.fieldText(QStringLiteral("Ticdonem"));
     });

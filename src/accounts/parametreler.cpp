@@ -4,9 +4,14 @@
 #include "dbhatasi.h"
 #include "jetdosyasi.h"
 #include "logooturum.h"
+#include "parolakasasi.h"
 #include "sorgu.h"
 
 namespace Parametreler {
+
+QString TicariParola(const QString& sutundaki) {
+    return ParolaKasasi::Oku(ParolaKasasi::kTicari, sutundaki);
+}
 
 Degerler Oku(Sorgu& q) {
     q.baglanti().AcmayaCalis();
@@ -24,7 +29,7 @@ Degerler Oku(Sorgu& q) {
         d.logoServer = q.fieldText(QStringLiteral("Ticserver"));
         d.logoVeritab = q.fieldText(QStringLiteral("Ticveritab"));
         d.logoKullanici = q.fieldText(QStringLiteral("Ticuser"));
-        d.logoSifre = q.fieldText(QStringLiteral("Ticpass"));
+        d.logoSifre = TicariParola(q.fieldText(QStringLiteral("Ticpass")));
         d.logoSirket = q.fieldText(QStringLiteral("Ticsirket"));
     }
     if (q.hasField(QStringLiteral("progdizin")))
@@ -56,7 +61,10 @@ void Kaydet(Sorgu& q, const Degerler& d) {
     q.paramText(QStringLiteral("Ticserver"), logo ? d.logoServer : bos);
     q.paramText(QStringLiteral("Ticveritab"), logo ? d.logoVeritab : bos);
     q.paramText(QStringLiteral("Ticuser"), logo ? d.logoKullanici : bos);
-    q.paramText(QStringLiteral("Ticpass"), logo ? d.logoSifre : bos);
+    // The password goes to the desktop's secret store when one takes it.
+    const QString sifre = logo ? d.logoSifre : bos;
+    const bool kasada = ParolaKasasi::Yaz(ParolaKasasi::kTicari, sifre);
+    q.paramText(QStringLiteral("Ticpass"), kasada ? bos : sifre);
     q.paramText(QStringLiteral("Ticdonem"), bos);
     q.Execute();
     q.Close();

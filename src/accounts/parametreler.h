@@ -19,12 +19,17 @@ struct Degerler {
     QString progdizin;  // the accounting program's folder, where the company files lie
 };
 
+// The ERP password: Params.Ticpass as read, or, when the column is empty
+// because the desktop's secret store took the password, the store's.
+QString TicariParola(const QString& sutundaki);
+
 // Reads the row as the window shows it: NULL texts are empty, a NULL kind is
 // 0, a kind above 2 is the last one (and below 0 none); only the stored kind's
 // link fields are filled. Raises DbHatasi when Params cannot be read.
 Degerler Oku(Sorgu& q);
 
-// Updates the row: the link columns that the chosen kind does not use are
+// Updates the row (the ERP password into the secret store when one takes
+// it, the column then empty): the link columns that the chosen kind does not use are
 // emptied (empty texts, not NULL), and so is the accounting period. Raises
 // DbHatasi when the row cannot be written (a text longer than its column).
 void Kaydet(Sorgu& q, const Degerler& d);

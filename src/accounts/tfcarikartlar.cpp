@@ -21,7 +21,7 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     : ModulPencere(QStringLiteral("FCarikartlar"),
                    Yerlesim(QStringLiteral("Kovimaro"), QStringLiteral("Carikartlar")), parent) {
     setWindowTitle(QStringLiteral("Cari Hesaplar ..."));
-    resize(756, 438);
+    setDisBoyut(QSize(756, 438));
 
     model_ = new CariModeli(this);
     model_->setObjectName(QStringLiteral("Ds_Carikartlar"));

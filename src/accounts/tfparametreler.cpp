@@ -1,5 +1,6 @@
 #include "tfparametreler.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -9,15 +10,20 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include "alanlar.h"
 #include "arkaplan.h"
+#include "ayarlar.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
 #include "kayitortak.h"
 #include "kenar.h"
 #include "mesaj.h"
+#include "parolakasasi.h"
 #include "radyogrubu.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -57,11 +63,14 @@ DosyaAlani::DosyaAlani(QWidget* parent) : QWidget(parent) {
     alan_ = new QLineEdit(this);
     SutunSiniri(alan_, QStringLiteral("Params"), QStringLiteral("Ticsirket"));
     TekSatir(alan_);
-    dugme_ = new QPushButton(QStringLiteral("..."), this);
+    // A folder and a word, as wide as the skin draws them: it must read as a
+    // button that picks a file in every skin.
+    dugme_ = new QPushButton(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                             QStringLiteral("Seç..."), this);
     dugme_->setObjectName(QStringLiteral("DosyaSec"));
     dugme_->setAutoDefault(false);
-    dugme_->setFixedWidth(dugme_->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     dugme_->setToolTip(QStringLiteral("Şirket dosyasını seçin"));
+    dugme_->setAccessibleName(QStringLiteral("Şirket dosyasını seç"));
     duzen->addWidget(alan_);
     duzen->addWidget(dugme_);
     setFocusProxy(alan_);
@@ -90,7 +99,7 @@ TFParametreler::TFParametreler(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FParametreler"));
     setWindowTitle(QStringLiteral("Çalışma Parametreleri ..."));
     kur();
-    setFixedSize(501, 351);
+    setFixedSize(501, 411);
 }
 
 void TFParametreler::kur() {
@@ -152,6 +161,12 @@ void TFParametreler::kur() {
         ++r;
     }
     l->addWidget(BLogokontrol, 4, 2);
+    LSifreUyarisi = new QLabel(ParolaKasasi::kDosyadaUyarisi, GrLogo);
+    LSifreUyarisi->setObjectName(QStringLiteral("LSifreUyarisi"));
+    LSifreUyarisi->setWordWrap(true);
+    LSifreUyarisi->setStyleSheet(QStringLiteral("QLabel { color: #a00000; font-size: 8pt; }"));
+    LSifreUyarisi->setVisible(!ParolaKasasi::KasaVar());
+    l->addWidget(LSifreUyarisi, 5, 0, 1, 3);
 
     // Both link groups take the same spot; at most one is visible.
     auto* baglanti = new QWidget(this);
@@ -166,6 +181,25 @@ void TFParametreler::kur() {
     orta->addWidget(ETicariprogram);
     orta->addWidget(baglanti, 1);
 
+    // The reminder of birthdays and special days from the address book.
+    auto* dogum = new QGroupBox(QStringLiteral(" Doğum Günü Hatırlatma "), this);
+    dogum->setObjectName(QStringLiteral("GrDogumGunu"));
+    EDogumGunu = new QCheckBox(QStringLiteral("Doğum günlerini ve özel günleri hatırlat"), dogum);
+    EDogumGunu->setObjectName(QStringLiteral("EDogumGunu"));
+    EDogumGunuSaati = new QTimeEdit(dogum);
+    EDogumGunuSaati->setObjectName(QStringLiteral("EDogumGunuSaati"));
+    EDogumGunuSaati->setDisplayFormat(QStringLiteral("HH:mm"));
+    EDogumGunuOnce = new QSpinBox(dogum);
+    EDogumGunuOnce->setObjectName(QStringLiteral("EDogumGunuOnce"));
+    EDogumGunuOnce->setRange(0, 30);
+    EDogumGunuOnce->setSpecialValueText(QStringLiteral("Yalnız o gün"));
+    auto* d = new QHBoxLayout(dogum);
+    d->addWidget(EDogumGunu);
+    d->addWidget(Etiket(QStringLiteral("Saat"), dogum, EDogumGunuSaati));
+    d->addWidget(EDogumGunuSaati);
+    d->addWidget(Etiket(QStringLiteral("Gün önce"), dogum, EDogumGunuOnce));
+    d->addWidget(EDogumGunuOnce);
+
     BKaydet = KalinDugme("BKaydet", QStringLiteral("Kaydet"), this);
     BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış"), this);
     auto* alt = new QHBoxLayout;
@@ -176,6 +210,7 @@ void TFParametreler::kur() {
     auto* ana = new QVBoxLayout(this);
     ana->addWidget(kullanici);
     ana->addLayout(orta, 1);
+    ana->addWidget(dogum);
     ana->addLayout(alt);
 
     connect(ETicariprogram, &RadyoGrubu::tiklandi, this,
@@ -204,6 +239,10 @@ void TFParametreler::ParametreleriGoster() {
         HataPenceresi(hata);
         return;
     }
+    const Ayarlar::DogumGunuHatirlatma dogum = Ayarlar::DogumGunuOku(Dm->DB_Zafo);
+    EDogumGunu->setChecked(dogum.acik);
+    EDogumGunuSaati->setTime(dogum.saat);
+    EDogumGunuOnce->setValue(dogum.onceGun);
     Eisim->setText(d.kulisim);
     ESirket->setText(d.kulsirket);
     EPosta->setText(d.eposta);
@@ -264,6 +303,11 @@ void TFParametreler::BLogokontrolClick() {
 void TFParametreler::ParametreleriKaydet() {
     if (!Dm) throw DbHatasi(QStringLiteral("Veritabanı bağlantısı yok"));
     Parametreler::Kaydet(Dm->Q_Temp, degerler());
+    Ayarlar::DogumGunuHatirlatma dogum;
+    dogum.acik = EDogumGunu->isChecked();
+    dogum.saat = EDogumGunuSaati->time();
+    dogum.onceGun = EDogumGunuOnce->value();
+    Ayarlar::DogumGunuYaz(Dm->DB_Zafo, dogum);
 }
 
 void TFParametreler::BKaydetClick() {
@@ -275,6 +319,10 @@ void TFParametreler::BKaydetClick() {
         return;
     }
     done(1);
+}
+
+void TFParametreler::reject() {
+    BCikisClick();
 }
 
 void TFParametreler::BCikisClick() {

@@ -4,7 +4,11 @@
 
 #include "parametreler.h"
 
+class QCheckBox;
 class QGroupBox;
+class QSpinBox;
+class QTimeEdit;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class RadyoGrubu;
@@ -46,6 +50,10 @@ public:
     // The values as the controls hold them.
     Parametreler::Degerler degerler() const;
 
+public:
+    // Esc and the close box go the way of "Çıkış".
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* olay) override;
 
@@ -65,7 +73,11 @@ private:
     QLineEdit* ELogokullanici;
     QLineEdit* ELogosifre;
     QLineEdit* ELogosirket;
+    QLabel* LSifreUyarisi;  // no secret store: the password stays in the file
     QPushButton* BLogokontrol;
+    QCheckBox* EDogumGunu;
+    QTimeEdit* EDogumGunuSaati;
+    QSpinBox* EDogumGunuOnce;
     QPushButton* BKaydet;
     QPushButton* BCikis;
     QString progdizin_;

@@ -37,7 +37,7 @@ ListePencere::Tanim tanim() {
             QStringLiteral("Adresler"),
             QStringLiteral("DbAdresler"),
             sutunlar,
-            QSize(720, 330)};
+            QSize(728, 357)};
 }
 
 }  // namespace

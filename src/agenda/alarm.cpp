@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "alarmdeposu.h"
@@ -71,6 +73,16 @@ AlarmSonucu AlarmKontrol() {
         if (bellekte.gecerli() && (!kayitli.gecerli() || kayitli < bellekte)) kayitli = bellekte;
         baslangic = AlarmKurali::Baslangic(kayitli, simdi);
         gelenler = AlarmDeposu::Bekleyenler(q, baslangic, simdi);
+        // The later occurrences of repeating appointments and the birthday
+        // reminders of the same span take the same path.
+        std::vector<GelenAlarm> digerleri =
+            AlarmDeposu::SeriVeOzelGunler(Dm->DB_Zafo, baslangic, simdi);
+        if (digerleri.empty()) return;
+        gelenler.insert(gelenler.end(), std::make_move_iterator(digerleri.begin()),
+                        std::make_move_iterator(digerleri.end()));
+        std::stable_sort(
+            gelenler.begin(), gelenler.end(),
+            [](const GelenAlarm& a, const GelenAlarm& b) { return a.alarm < b.alarm; });
     });
     // Nothing is passed over: the next try looks from the same minute.
     if (!okundu) return AlarmSonucu::Okunamadi;

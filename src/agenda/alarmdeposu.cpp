@@ -1,14 +1,57 @@
 #include "alarmdeposu.h"
 
+#include <algorithm>
+
+#include "ayarlar.h"
+#include "ozelgunler.h"
 #include "sorgu.h"
+#include "tekrarkayit.h"
 #include "zaman.h"
 
 QString GelenAlarm::Baslangic() const {
-    return QStringLiteral("%1 %2").arg(bastar.toString(QStringLiteral("dd.MM.yyyy")),
-                                       bassaat.left(5));
+    const QString gun = bastar.toString(QStringLiteral("dd.MM.yyyy"));
+    if (bassaat.isEmpty()) return gun;
+    return QStringLiteral("%1 %2").arg(gun, bassaat.left(5));
 }
 
+namespace {
+
+// The latest birthday reminder the user has dismissed ("yyyy-MM-dd HH:mm").
+const QString kSonDogumGunu = QStringLiteral("DogumGunuSonUyari");
+
+QDateTime yerelAn(const DuvarDakikasi& d) {
+    return QDateTime(d.gun, QTime(d.saat(), d.dakikaKismi()));
+}
+
+}  // namespace
+
 namespace AlarmDeposu {
+
+std::vector<GelenAlarm> SeriVeOzelGunler(Baglanti& db, const DuvarDakikasi& sonra,
+                                         const DuvarDakikasi& simdi) {
+    std::vector<GelenAlarm> sonuc;
+    // The clock stands behind the minute checked (the repeated autumn hour):
+    // nothing new is due.
+    if (!(sonra < simdi)) return sonuc;
+    const QVector<DolanUyari> dolan = SeriVeDogumGunuUyarilari(db, yerelAn(sonra), yerelAn(simdi));
+    if (dolan.isEmpty()) return sonuc;
+    const DuvarDakikasi sonKapatilan = DuvarDakikasi::Oku(Ayarlar::Oku(db, kSonDogumGunu, {}));
+    sonuc.reserve(static_cast<size_t>(dolan.size()));
+    for (const DolanUyari& d : dolan) {
+        GelenAlarm a;
+        a.tur = d.ajid.isEmpty() ? GelenAlarm::Tur::OzelGun : GelenAlarm::Tur::Tekrar;
+        a.ajid = d.ajid;
+        a.aciklama = d.aciklama;
+        a.bastar = d.gun;
+        if (d.saat.isValid()) a.bassaat = d.saat.toString(QStringLiteral("HH:mm:ss"));
+        a.an = d.an;
+        a.alarm = DuvarDakikasi::Nden(d.an);
+        if (a.tur == GelenAlarm::Tur::OzelGun && sonKapatilan.gecerli() && a.alarm <= sonKapatilan)
+            continue;
+        sonuc.push_back(std::move(a));
+    }
+    return sonuc;
+}
 
 std::vector<GelenAlarm> Bekleyenler(Sorgu& q, const DuvarDakikasi& sonra,
                                     const DuvarDakikasi& simdi) {
@@ -86,6 +129,28 @@ void AlarmYaz(Sorgu& q, const QString& ajid, const QString& aciklama, const Duva
     q.paramText(QStringLiteral("Aciklama"), aciklama);
     q.paramText(QStringLiteral("Ajid"), ajid);
     q.Execute();
+}
+
+void Sonuclandir(Sorgu& q, const GelenAlarm& alarm, const QString& aciklama,
+                 const DuvarDakikasi& yeni) {
+    Baglanti& db = q.baglanti();
+    switch (alarm.tur) {
+        case GelenAlarm::Tur::Randevu:
+            AlarmYaz(q, alarm.ajid, aciklama, yeni);
+            return;
+        case GelenAlarm::Tur::Tekrar:
+            if (yeni.gecerli())
+                TekrarKayit::UyariErtele(db, alarm.ajid, yerelAn(yeni));
+            else
+                TekrarKayit::UyariGosterildi(db, alarm.ajid, alarm.an);
+            return;
+        case GelenAlarm::Tur::OzelGun: {
+            const DuvarDakikasi onceki = DuvarDakikasi::Oku(Ayarlar::Oku(db, kSonDogumGunu, {}));
+            if (!onceki.gecerli() || onceki < alarm.alarm)
+                Ayarlar::Yaz(db, kSonDogumGunu, alarm.alarm.Metin());
+            return;
+        }
+    }
 }
 
 }  // namespace AlarmDeposu

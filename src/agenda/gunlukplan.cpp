@@ -245,3 +245,8 @@ void GunlukPlanGorunumu::resizeEvent(QResizeEvent* e) {
 void GunlukPlanGorunumu::scrollContentsBy(int, int) {
     viewport()->update();
 }
+
+void GunlukPlanGorunumu::setGunBantlari(const QHash<QDate, QStringList>& bantlar) {
+    bantlar_ = bantlar;
+    viewport()->update();
+}

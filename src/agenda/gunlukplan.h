@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QDate>
 #include <QDateTime>
+#include <QFontMetrics>
 #include <QHash>
 #include <QMenu>
 #include <QPoint>
@@ -80,6 +81,10 @@ public:
     QVector<QRect> randevuAlanlari(const QString& kimlik) const;
     QString noktadakiRandevu(const QPoint& p) const;
     QRect izgaraAlani() const;
+
+    // Birthdays and special days, shown as a band under their day's date.
+    void setGunBantlari(const QHash<QDate, QStringList>& bantlar);
+    QStringList gunBandi(const QDate& gun) const { return bantlar_.value(gun); }
 
     // The pop-up menu of the view (not owned).
     void setAcilirMenu(QMenu* menu) { acilirMenu_ = menu; }
@@ -175,4 +180,10 @@ private:
     QDateTime tutulanAn_;  // where on the appointment the pointer took hold
 
     mutable QHash<QDate, QVector<Kutu>> kutular_;
+    QHash<QDate, QStringList> bantlar_;
 };
+
+// A column's heading: the weekday's short name with the date ("Pzt
+// 07.12.2026"), or the longest shorter form that fits the width ("07.12.2026",
+// "Pzt 07.12", "07.12", "7"), never a cut date.
+QString KolonBasligi(const QDate& gun, const QFontMetrics& olcu, int genislik);

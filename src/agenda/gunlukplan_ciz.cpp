@@ -210,9 +210,35 @@ void GunlukPlanGorunumu::cizKolonBasligi(QPainter& p, int k1, int k2) const {
         p.setPen(kSaatCizgisi);
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignCenter, Turkce::Tarih(kolonTarihi(k)));
+        const QStringList bant = bantlar_.value(kolonTarihi(k));
+        if (bant.isEmpty()) {
+            p.drawText(r, Qt::AlignCenter,
+                       KolonBasligi(kolonTarihi(k), p.fontMetrics(), r.width() - 4));
+            continue;
+        }
+        const QRect tarih(r.left(), r.top(), r.width(), r.height() / 2);
+        const QRect serit(r.left() + 1, tarih.bottom() + 1, r.width() - 2,
+                          r.bottom() - tarih.bottom() - 1);
+        p.drawText(tarih, Qt::AlignCenter,
+                   KolonBasligi(kolonTarihi(k), p.fontMetrics(), tarih.width() - 4));
+        p.fillRect(serit, QColor(255, 228, 235));
+        p.drawText(serit.adjusted(3, 0, -3, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   p.fontMetrics().elidedText(bant.join(QStringLiteral("; ")), Qt::ElideRight,
+                                              serit.width() - 6));
     }
     p.fillRect(kose, kBaslikRengi);
     p.setPen(kSaatCizgisi);
     p.drawLine(0, ustYukseklik() - 1, viewport()->width(), ustYukseklik() - 1);
+}
+
+QString KolonBasligi(const QDate& gun, const QFontMetrics& olcu, int genislik) {
+    static const char* const gunAdlari[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
+    const QString ad = QString::fromUtf8(gunAdlari[(gun.dayOfWeek() + 6) % 7]);
+    const QString tarih = Turkce::Tarih(gun);
+    const QString kisa = gun.toString(QStringLiteral("dd.MM"));
+    const QString adaylar[] = {ad + QLatin1Char(' ') + tarih, tarih, ad + QLatin1Char(' ') + kisa,
+                               kisa, QString::number(gun.day())};
+    for (const QString& a : adaylar)
+        if (olcu.horizontalAdvance(a) <= genislik) return a;
+    return adaylar[4];
 }

@@ -93,11 +93,7 @@ QDateTime GunlukPlanGorunumu::noktaZamani(const QPoint& p, bool yuvarla) const {
     const int y = p.y() - ustYukseklik() + verticalScrollBar()->value();
     int saniye = olcek_.ySaniye(y);
     if (yuvarla) saniye = olcek_.yuvarla(saniye);
-    // The row's wall-clock time on that day: on a day the clocks change,
-    // seconds added to midnight would land an hour off.
-    const QDate gun = kolonTarihi(kolon);
-    if (saniye >= 24 * 3600) return QDateTime(gun.addDays(1), QTime(0, 0));
-    return QDateTime(gun, QTime(0, 0).addSecs(qMax(0, saniye)));
+    return DuvarSaatiEkle(QDateTime(kolonTarihi(kolon), QTime(0, 0)), saniye);
 }
 
 void GunlukPlanGorunumu::mousePressEvent(QMouseEvent* e) {
@@ -225,23 +221,23 @@ void GunlukPlanGorunumu::mouseMoveEvent(QMouseEvent* e) {
     tasindi_ = true;
     const int adim = olcek_.satirSaniye();
     if (surukleme_ == Surukleme::Tasima) {
-        const qint64 fark = tutulanAn_.secsTo(noktaZamani(p, false));
+        const qint64 fark = DuvarSaatiFarki(tutulanAn_, noktaZamani(p, false));
         const qint64 kayma = qRound64(static_cast<double>(fark) / adim) * adim;
-        yeniBas_ = eskiBas_.addSecs(kayma);
-        yeniBit_ = eskiBit_.addSecs(kayma);
+        yeniBas_ = DuvarSaatiEkle(eskiBas_, kayma);
+        yeniBit_ = DuvarSaatiEkle(eskiBit_, kayma);
         // An end that lands on midnight closes the day before; stored as
         // 00:00:00 it would stand for the whole next day.
         if (yeniBit_.time() == QTime(0, 0) && yeniBit_.date() > yeniBas_.date())
-            yeniBit_ = yeniBit_.addSecs(-1);
+            yeniBit_ = DuvarSaatiEkle(yeniBit_, -1);
     } else if (surukleme_ == Surukleme::UstKenar) {
         QDateTime an = noktaZamani(p, true);
-        if (an >= eskiBit_) an = eskiBit_.addSecs(-adim);
+        if (an >= eskiBit_) an = DuvarSaatiEkle(eskiBit_, -adim);
         yeniBas_ = an;
     } else {
         QDateTime an = noktaZamani(p, true);
         // A boundary at midnight ends the day itself, not the next one.
-        if (an.time() == QTime(0, 0) && an.date() > eskiBas_.date()) an = an.addSecs(-1);
-        if (an <= eskiBas_) an = eskiBas_.addSecs(adim);
+        if (an.time() == QTime(0, 0) && an.date() > eskiBas_.date()) an = DuvarSaatiEkle(an, -1);
+        if (an <= eskiBas_) an = DuvarSaatiEkle(eskiBas_, adim);
         yeniBit_ = an;
     }
     viewport()->update();

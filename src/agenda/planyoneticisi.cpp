@@ -1,5 +1,8 @@
 #include "planyoneticisi.h"
 
+#include <QStringList>
+#include <algorithm>
+
 PlanYoneticisi::PlanYoneticisi(QObject* parent) : QObject(parent) {}
 
 void PlanYoneticisi::GunleriHazirla(const QString& plan, const QDate& ilk, const QDate& son) {
@@ -51,15 +54,43 @@ void PlanYoneticisi::Sil(const QString& kimlik) {
     haberVer();
 }
 
+void PlanYoneticisi::SeriyiSil(const QString& ajid) {
+    const QString onek = ajid + QLatin1Char('#');
+    QStringList silinecekler;
+    for (auto it = randevular_.cbegin(); it != randevular_.cend(); ++it)
+        if (it.key().startsWith(onek)) silinecekler.append(it.key());
+    TopluGuncelleme toplu(*this);
+    for (const QString& k : silinecekler) Sil(k);
+}
+
+QVector<QPair<QDate, QDate>> PlanYoneticisi::YukluAraliklar() const {
+    QList<QDate> gunler(yuklenenler_.cbegin(), yuklenenler_.cend());
+    std::sort(gunler.begin(), gunler.end());
+    QVector<QPair<QDate, QDate>> araliklar;
+    for (const QDate& g : gunler) {
+        if (!araliklar.isEmpty() && araliklar.last().second.addDays(1) == g)
+            araliklar.last().second = g;
+        else
+            araliklar.append({g, g});
+    }
+    return araliklar;
+}
+
 QVector<const Randevu*> PlanYoneticisi::GunRandevulari(const QDate& gun,
                                                        const QString& plan) const {
     QVector<const Randevu*> sonuc;
     auto it = gunDizini_.constFind(gun);
-    if (it == gunDizini_.constEnd()) return sonuc;
-    sonuc.reserve(it->size());
-    for (const QString& k : *it) {
+    if (it != gunDizini_.constEnd()) {
+        sonuc.reserve(it->size());
+        for (const QString& k : *it) {
+            const Randevu* r = Bul(k);
+            if (r && r->planlar.contains(plan)) sonuc.append(r);
+        }
+    }
+    for (const QString& k : uzunlar_) {
         const Randevu* r = Bul(k);
-        if (r && r->planlar.contains(plan)) sonuc.append(r);
+        if (r && r->planlar.contains(plan) && r->baslangic.date() <= gun && gun <= r->bitis.date())
+            sonuc.append(r);
     }
     return sonuc;
 }
@@ -79,11 +110,19 @@ void PlanYoneticisi::haberVer() {
 }
 
 void PlanYoneticisi::dizineEkle(const Randevu& r) {
+    if (r.baslangic.date().daysTo(r.bitis.date()) >= kDizinGunu) {
+        uzunlar_.append(r.kimlik);
+        return;
+    }
     for (QDate g = r.baslangic.date(); g <= r.bitis.date(); g = g.addDays(1))
         gunDizini_[g].append(r.kimlik);
 }
 
 void PlanYoneticisi::dizindenCikar(const Randevu& r) {
+    if (r.baslangic.date().daysTo(r.bitis.date()) >= kDizinGunu) {
+        uzunlar_.removeOne(r.kimlik);
+        return;
+    }
     for (QDate g = r.baslangic.date(); g <= r.bitis.date(); g = g.addDays(1)) {
         auto it = gunDizini_.find(g);
         if (it == gunDizini_.end()) continue;

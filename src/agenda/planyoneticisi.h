@@ -34,6 +34,10 @@ public:
 
     // Drops the appointment from memory and from every view.
     void Sil(const QString& kimlik);
+    // Drops every occurrence of a repeating appointment ("<Ajid>#<day>").
+    void SeriyiSil(const QString& ajid);
+    // The runs of consecutive days asked for so far.
+    QVector<QPair<QDate, QDate>> YukluAraliklar() const;
 
     // The appointments of a schedule that touch the given day.
     QVector<const Randevu*> GunRandevulari(const QDate& gun, const QString& plan) const;
@@ -53,7 +57,12 @@ private:
     void haberVer();
 
     QHash<QString, Randevu> randevular_;
+    // Appointments of up to kDizinGunu days are listed under every day they
+    // touch; longer ones (a mistyped year) are kept aside and looked at for
+    // every day asked for, so that placing one costs nothing like its span.
+    static constexpr qint64 kDizinGunu = 62;
     QHash<QDate, QVector<QString>> gunDizini_;  // day -> identities touching it
+    QVector<QString> uzunlar_;
     QSet<QDate> yuklenenler_;
     int guncelleme_ = 0;
     bool bekleyenHaber_ = false;

@@ -11,6 +11,7 @@ QString RandevuAktar(PlanYoneticisi& yonetici, const Sorgu& q) {
                             SaatOku(q.fieldText(QStringLiteral("Bassaat"))));
     r.bitis = QDateTime(q.fieldDate(QStringLiteral("Bittar")),
                         SaatOku(q.fieldText(QStringLiteral("Bitsaat"))));
+    TersZamaniDuzelt(r.baslangic, r.bitis);
     r.aciklama = q.fieldText(QStringLiteral("Aciklama"));
     r.alarmAcik = q.fieldInt(QStringLiteral("Alarmvar")) == 2;
     r.alarmOnce = static_cast<int>(q.fieldInt(QStringLiteral("Alarmonce")));

@@ -20,6 +20,8 @@
 #include "mesaj.h"
 #include "planyoneticisi.h"
 #include "sorgumodeli.h"
+#include "tekrar.h"
+#include "tekrarkayit.h"
 #include "turkce.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -62,7 +64,7 @@ TFAjanda::TFAjanda(QWidget* parent)
     PlanManager->setObjectName(QStringLiteral("PlanManager"));
     arayuzuKur();
     setYerlesimBasligi(DbKayitlar->horizontalHeader());
-    resize(803, 481);
+    setDisBoyut(QSize(803, 481));
 
     connect(PlanManager, &PlanYoneticisi::TopluYukleme, this,
             Kenar::Sar(this, &TFAjanda::PlanManagerLoadBatch));
@@ -70,6 +72,8 @@ TFAjanda::TFAjanda(QWidget* parent)
     connect(ETarih, &TarihAlani::tarihDegisti, this, Kenar::Sar(this, &TFAjanda::TarihDegisti));
     connect(sBitBtn1, &QToolButton::clicked, this, Kenar::Sar(this, &TFAjanda::sBitBtn1Click));
     connect(BSonraki, &QToolButton::clicked, this, Kenar::Sar(this, &TFAjanda::BSonrakiClick));
+    connect(BDogumGunleri, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFAjanda::BDogumGunleriClick));
     connect(GunlukPlan, &GunlukPlanGorunumu::CiftTiklandi, this,
             Kenar::Sar(this, &TFAjanda::Cifttiklama));
     connect(GunlukPlan, &GunlukPlanGorunumu::RandevuTasindi, this,
@@ -116,11 +120,15 @@ void TFAjanda::arayuzuKur() {
     BSonraki->setArrowType(Qt::RightArrow);
     BSonraki->setToolTip(QStringLiteral("Bir gün ileri"));
     BSonraki->setIconSize(QSize(28, 28));
+    BDogumGunleri = new QPushButton(QStringLiteral("Yaklaşan Doğum Günleri"), this);
+    BDogumGunleri->setObjectName(QStringLiteral("BDogumGunleri"));
+    BDogumGunleri->setAutoDefault(false);
     auto* ust = new QHBoxLayout;
     ust->addWidget(sBitBtn1);
     ust->addWidget(ETarih);
     ust->addWidget(BSonraki);
     ust->addStretch();
+    ust->addWidget(BDogumGunleri);
 
     Sayfalar = new QTabWidget(this);
     Sayfalar->setObjectName(QStringLiteral("Sayfalar"));
@@ -180,14 +188,18 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     // A missing date (the zero date) shows as an empty cell.
     const Qt::Alignment sol = Qt::AlignLeft | Qt::AlignVCenter;
     const auto tarih = [](const QVariant& deger) { return Turkce::Tarih(Sorgu::gunOku(deger)); };
-    Ds_Kayitlar =
-        new SorguModeli(Q_Kayitlar,
-                        {{QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
-                         {QStringLiteral("Bassaat"), QStringLiteral("Baş.Saati"), 80, sol, {}},
-                         {QStringLiteral("Bittar"), QStringLiteral("Bit.Tarihi"), 86, sol, tarih},
-                         {QStringLiteral("Bitsaat"), QStringLiteral("Bit.Saati"), 76, sol, {}},
-                         {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 379, sol, {}}},
-                        this);
+    Ds_Kayitlar = new SorguModeli(
+        Q_Kayitlar,
+        {{QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
+         {QStringLiteral("Bassaat"), QStringLiteral("Baş.Saati"), 80, sol, {}},
+         {QStringLiteral("Bittar"), QStringLiteral("Bit.Tarihi"), 86, sol, tarih},
+         {QStringLiteral("Bitsaat"), QStringLiteral("Bit.Saati"), 76, sol, {}},
+         {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 379, sol, {}},
+         {QStringLiteral("Tekrar"), QStringLiteral("Tekrar"), 260, sol,
+          [](const QVariant& kural) {
+              return kural.toString().isEmpty() ? QString() : TekrarCumlesi(kural.toString());
+          }}},
+        this);
     Ds_Kayitlar->setObjectName(QStringLiteral("Ds_Kayitlar"));
     DbKayitlar->setModel(Ds_Kayitlar);
     DbKayitlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -247,7 +259,9 @@ void TFAjanda::PlanHazirla() {
 void TFAjanda::TarihDegisti() {
     // Half-typed dates are passed over; the view moves once the date is whole.
     const QDate gun = ETarih->tarih();
-    if (gun.isValid()) GunlukPlan->setIlkGun(gun);
+    if (!gun.isValid()) return;
+    GunlukPlan->setIlkGun(gun);
+    ozelGunleriGoster();
 }
 
 // Both step exactly one day, whatever the number of days shown.
@@ -264,6 +278,7 @@ void TFAjanda::SbSaatClick(int dakika) {
 }
 void TFAjanda::BGunClick(int gun) {
     GunlukPlan->setGunSayisi(gun);
+    ozelGunleriGoster();
 }
 
 // Adds from the day view's selection even when the list is in front.
@@ -330,8 +345,14 @@ void TFAjanda::listeyiOku(const QString& ajid) {
     try {
         Ds_Kayitlar->yenidenCalistir([this] {
             Q_Kayitlar.Close();
-            Q_Kayitlar.setSql(
-                QStringLiteral("Select ajanda.* from ajanda Order By Bastar, Bassaat"));
+            // A repeating appointment is listed once, as its row, with its rule.
+            if (TekrarKayit::TabloVar(Dm->DB_Zafo))
+                Q_Kayitlar.setSql(QStringLiteral(
+                    "Select ajanda.*, AjandaTekrar.Kural As Tekrar from ajanda Left Join "
+                    "AjandaTekrar On AjandaTekrar.Ajid = ajanda.Ajid Order By Bastar, Bassaat"));
+            else
+                Q_Kayitlar.setSql(QStringLiteral(
+                    "Select ajanda.*, '' As Tekrar from ajanda Order By Bastar, Bassaat"));
             Q_Kayitlar.Open();
         });
     } catch (const DbHatasi& hata) {

@@ -49,6 +49,7 @@ public:
     TarihAlani* ETarih;
     QToolButton* sBitBtn1;
     QToolButton* BSonraki;
+    QPushButton* BDogumGunleri;
     QPushButton* Bekle;
     QPushButton* BDuzelt;
     QPushButton* BSil;
@@ -94,6 +95,26 @@ private:
     void SayfaDegisti();
     void listeKonumunuGoster();
     void satiriGunlugeAktar(const QString& ajid);
+
+    // Repeating appointments (tfajanda_tekrar.cpp). The day view knows each
+    // occurrence as "<Ajid>#<day>"; the list shows the series' row once.
+    // Birthdays and special days as bands in the day view, and their list.
+    void ozelGunleriGoster();
+    void BDogumGunleriClick();
+    void serileriYukle(const QDate& ilk, const QDate& son);
+    // Shows the series of that key again over every day held; false when the
+    // key has no series.
+    bool seriyiGunlugeAktar(const QString& ajid);
+    // The series' rule and alarm into the entry window of its row.
+    void seriyiPenceredeGoster(const QString& ajid, TFAjandanew& pencere);
+    // Stores (or, with no rule chosen, drops) the series of a saved row.
+    void seriyiKaydet(const QString& ajid, const TFAjandanew& pencere);
+    // Change, delete and drag of an occurrence, after the question "only this,
+    // this and later, all". They return false when the identity is not an
+    // occurrence, so the plain path goes on.
+    bool tekrarDuzelt(const QString& kimlik);
+    bool tekrarSil(const QString& kimlik);
+    bool tekrarTasindi(const QString& kimlik, const QDateTime& baslangic, const QDateTime& bitis);
 
     bool acildi_ = false;
     bool listeBekliyor_ = false;

@@ -12,7 +12,9 @@
 #include "gunlukplan.h"
 #include "mesaj.h"
 #include "planyoneticisi.h"
+#include "randevu.h"
 #include "randevuaktar.h"
+#include "tekrarkayit.h"
 #include "tfajanda.h"
 #include "tfajandanew.h"
 #include "udm.h"
@@ -52,11 +54,13 @@ void TFAjanda::PlanManagerLoadBatch(const QString&, const QDate& ilk, const QDat
         Q_Ajanda.Close();
         Q_Ajanda.clearSql();
         Q_Ajanda.addSql(QStringLiteral("Select Ajanda.* From Ajanda"));
-        // "Bastar <= :Bittar" follows from the other two for every row the
-        // view accepts; it lets the index on Bastar bound the scan on both
-        // sides instead of reading every later row.
-        Q_Ajanda.addSql(
-            QStringLiteral("Where Bastar >= :Bastar And Bittar <= :Bittar And Bastar <= :Bittar"));
+        // Every appointment that touches one of the days, also one that began
+        // earlier or ends later.
+        Q_Ajanda.addSql(QStringLiteral("Where Bastar <= :Bittar And Bittar >= :Bastar"));
+        // A repeating appointment's row comes in as its occurrences below.
+        const bool seriler = TekrarKayit::TabloVar(Dm->DB_Zafo);
+        if (seriler)
+            Q_Ajanda.addSql(QStringLiteral("And Ajid Not In (Select Ajid From AjandaTekrar)"));
         Q_Ajanda.paramDate(QStringLiteral("Bastar"), ilk);
         Q_Ajanda.paramDate(QStringLiteral("Bittar"), son);
         Q_Ajanda.Open();
@@ -67,6 +71,7 @@ void TFAjanda::PlanManagerLoadBatch(const QString&, const QDate& ilk, const QDat
             if (!neden.isEmpty()) reddedilenler.append(ReddedilenSatir(neden, Q_Ajanda));
         }
         Q_Ajanda.Close();
+        if (seriler) serileriYukle(ilk, son);
     } catch (const DbHatasi& hata) {
         Q_Ajanda.Close();
         HataPenceresi(hata);
@@ -90,9 +95,10 @@ void TFAjanda::AjandaEkle() {
         const QTime simdi = Zaman::SuAn();
         basGun = bitGun = Zaman::Bugun();
         basSaat = QTime(simdi.hour(), simdi.minute(), simdi.second());
-        // 25 minutes on, as a time of day: late in the evening it passes
-        // midnight while the end date stays today.
-        bitSaat = basSaat.addSecs(25 * 60);
+        // 25 minutes on; late in the evening the end falls on the next day.
+        const QDateTime bitis = DuvarSaatiEkle(QDateTime(basGun, basSaat), 25 * 60);
+        bitGun = bitis.date();
+        bitSaat = bitis.time();
     }
     pencere->EBastar->setTarih(basGun);
     pencere->EBittar->setTarih(bitGun);
@@ -108,6 +114,7 @@ void TFAjanda::AjandaEkle() {
 }
 
 void TFAjanda::AjandaDuzelt(const QString& ajid) {
+    if (tekrarDuzelt(ajid)) return;
     auto pencere = std::make_unique<TFAjandanew>(this);
     Sorgu& q = Dm->Q_Temp;
     try {
@@ -136,6 +143,7 @@ void TFAjanda::AjandaDuzelt(const QString& ajid) {
     pencere->EUyarisaat->setText(QString::number(q.fieldInt(QStringLiteral("Alarmsaat"))));
     pencere->EUyaridak->setText(QString::number(q.fieldInt(QStringLiteral("Alarmdak"))));
     q.Close();
+    seriyiPenceredeGoster(ajid, *pencere);
     if (pencere->exec() == 1) {
         AjandaKaydet(2, ajid, *pencere);
         listeyiYenile(ajid);
@@ -177,10 +185,12 @@ void TFAjanda::AjandaKaydet(int tur, const QString& ajid, const TFAjandanew& pen
         HataGoster(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."), 0);
         return;
     }
+    seriyiKaydet(anahtar, pencere);
     satiriGunlugeAktar(anahtar);
 }
 
 void TFAjanda::satiriGunlugeAktar(const QString& ajid) {
+    if (seriyiGunlugeAktar(ajid)) return;
     QString neden;
     try {
         Q_Ajanda.Close();
@@ -198,6 +208,7 @@ void TFAjanda::satiriGunlugeAktar(const QString& ajid) {
 }
 
 void TFAjanda::AjandaSil(const QString& ajid) {
+    if (tekrarSil(ajid)) return;
     if (SilonayGoster(this) != 1) return;
     Sorgu& q = Dm->Q_Temp;
     try {
@@ -218,6 +229,7 @@ void TFAjanda::AjandaSil(const QString& ajid) {
 
 void TFAjanda::RandevuTasindi(const QString& ajid, const QDateTime& baslangic,
                               const QDateTime& bitis) {
+    if (tekrarTasindi(ajid, baslangic, bitis)) return;
     // A drag changes only the start and the end; the rest is written back as stored.
     Sorgu& q = Dm->Q_Temp;
     try {

@@ -25,8 +25,8 @@
 #include "zaman.h"
 
 TFAjandaalarm::TFAjandaalarm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       Q_Temp(Dm->DB_Zafo) {
     setObjectName(QStringLiteral("FAjandaalarm"));
     setWindowTitle(QStringLiteral("Dikkat ! ..."));
@@ -66,7 +66,8 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     ml->addWidget(LRandevu);
     ml->addWidget(EMesaj);
 
-    auto* uyariKutusu = new QGroupBox(this);
+    auto* uyariKutusu = GrUyari = new QGroupBox(this);
+    GrUyari->setObjectName(QStringLiteral("GrUyari"));
     EUyari = new QCheckBox(QStringLiteral("Yeniden Uyar"), uyariKutusu);
     EUyari->setObjectName(QStringLiteral("EUyari"));
     EUyarigun = new TarihAlani(uyariKutusu);
@@ -75,6 +76,8 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
     EUyaridak = new QLineEdit(uyariKutusu);
     EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
+    // Its caption is the colon between hour and minute; a reader needs a name.
+    EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
     for (QLineEdit* e : {EUyarisaat, EUyaridak}) {
         e->setMaxLength(2);
         e->setMaximumWidth(40);
@@ -171,8 +174,14 @@ void TFAjandaalarm::Doldur(const GelenAlarm& alarm, const DuvarDakikasi& simdi) 
     LKacirilan->setText(kacirildi ? QStringLiteral("Kaçırılan alarm: ") + alarm.alarm.Gorunen()
                                   : QString());
     LKacirilan->setVisible(kacirildi);
-    LRandevu->setText(QStringLiteral("Randevu: ") + alarm.Baslangic());
+    const bool ozelGun = alarm.tur == GelenAlarm::Tur::OzelGun;
+    LRandevu->setText((ozelGun ? QStringLiteral("Gün: ") : QStringLiteral("Randevu: ")) +
+                      alarm.Baslangic());
     EMesaj->setPlainText(alarm.aciklama);
+    // Only an appointment's own row takes the description back; an
+    // occurrence's text is the whole series', a birthday's the address book's.
+    EMesaj->setReadOnly(alarm.tur != GelenAlarm::Tur::Randevu);
+    GrUyari->setVisible(!ozelGun);
     EUyarigun->setTarih(simdi.gun);
     EUyarisaat->setText(QString::number(simdi.saat()));
     EUyaridak->setText(QString::number(simdi.dakikaKismi()));
@@ -184,7 +193,7 @@ bool TFAjandaalarm::AlarmKaydet() {
     Dm->DB_Zafo.AcmayaCalis();
     if (!UyariSaatiDuzenle()) return false;
     DuvarDakikasi yeni;
-    if (EUyari->isChecked()) {
+    if (EUyari->isChecked() && gosterilen.tur != GelenAlarm::Tur::OzelGun) {
         // Set again for this minute (the prefill) or earlier, it would never
         // come up: the check has passed that minute.
         yeni = AlarmKurali::YeniAlarm(
@@ -192,8 +201,10 @@ bool TFAjandaalarm::AlarmKaydet() {
                                    EUyaridak->text().toInt()),
             DuvarDakikasi::Simdi());
     }
+    GelenAlarm alarm = gosterilen;
+    alarm.ajid = ajid;
     const bool tamam =
-        Sessizce([&] { AlarmDeposu::AlarmYaz(Q_Temp, ajid, EMesaj->toPlainText(), yeni); });
+        Sessizce([&] { AlarmDeposu::Sonuclandir(Q_Temp, alarm, EMesaj->toPlainText(), yeni); });
     if (!tamam) DuzMesaj(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."));
     return true;
 }

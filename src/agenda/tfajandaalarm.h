@@ -6,6 +6,7 @@
 #include "sorgu.h"
 
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -40,6 +41,9 @@ public:
     QLabel* LKacirilan;
     QLabel* LRandevu;
     QPlainTextEdit* EMesaj;
+    // "Yeniden Uyar" with its boxes and snooze buttons; hidden for a
+    // birthday reminder, which cannot be set again.
+    QGroupBox* GrUyari;
     QCheckBox* EUyari;
     TarihAlani* EUyarigun;
     QLineEdit* EUyarisaat;

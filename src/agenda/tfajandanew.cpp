@@ -1,6 +1,7 @@
 #include "tfajandanew.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,8 +18,11 @@
 #include "durumresimleri.h"
 #include "kayitortak.h"
 #include "kenar.h"
+#include "mesaj.h"
 #include "metinsiniri.h"
+#include "randevu.h"
 #include "sema.h"
+#include "tekrargrubu.h"
 #include "turkce.h"
 #include "uyarisaati.h"
 #include "uygulama.h"
@@ -36,6 +40,8 @@ QTimeEdit* saatKutusu(const QString& ad, QWidget* ebeveyn) {
     auto* t = new QTimeEdit(ebeveyn);
     t->setObjectName(ad);
     t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    // Never squeezed below its own size: its arrows stay visible.
+    t->setMinimumSize(t->sizeHint());
     return t;
 }
 
@@ -79,11 +85,14 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
     EUyaridak = new QLineEdit(this);
     EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
+    // Its caption is the colon between hour and minute; a reader needs a name.
+    EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
     for (QLineEdit* e : {EUyarisaat, EUyaridak}) {
         e->setMaxLength(2);
         e->setMaximumWidth(40);
         e->setAlignment(Qt::AlignCenter);
     }
+    GrTekrar = new TekrarGrubu(this);
     BKaydet = KalinDugme("BKaydet", QStringLiteral("Kaydet"), this);
     BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış"), this);
     for (QPushButton* b : {BKaydet, BCikis}) b->setMinimumWidth(100);
@@ -131,16 +140,24 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     ana->addWidget(zaman);
     ana->addWidget(aciklamaKutusu, 1);
     ana->addWidget(uyariKutusu);
+    ana->addWidget(GrTekrar);
     ana->addLayout(dugmeler);
-    resize(519, 350);
+    resize(519, 470);
 
-    QWidget* sira[] = {EBastar, EBassaat,  EDakika,    EBittar,   EBitsaat, EAciklama,
-                       EUyari,  EUyarigun, EUyarisaat, EUyaridak, BKaydet,  BCikis};
-    for (size_t i = 0; i + 1 < std::size(sira); ++i) setTabOrder(sira[i], sira[i + 1]);
+    QList<QWidget*> sira = {
+        EBastar, EBassaat,  EDakika,    EBittar,   EBitsaat,          EAciklama,
+        EUyari,  EUyarigun, EUyarisaat, EUyaridak, GrTekrar->ETekrar, GrTekrar->ETekrarAralik};
+    for (QWidget* gun : GrTekrar->ETekrarGun) sira.append(gun);
+    sira << GrTekrar->ETekrarAyTuru << GrTekrar->ETekrarBitis << GrTekrar->ETekrarSon
+         << GrTekrar->ETekrarAdet << BKaydet << BCikis;
+    for (int i = 0; i + 1 < sira.size(); ++i) setTabOrder(sira[i], sira[i + 1]);
 
     connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjandanew::BKaydetClick));
     connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjandanew::BCikisClick));
     connect(EDakika, &QSpinBox::valueChanged, this, Kenar::Sar(this, &TFAjandanew::EDakikaDegisti));
+    connect(EUyari, &QCheckBox::toggled, this, Kenar::Sar(this, &TFAjandanew::EUyariDegisti));
+    connect(EBastar, &TarihAlani::tarihDegisti, this,
+            [this] { GrTekrar->setBaslangic(EBastar->tarih()); });
     MetinSiniriKoy(EAciklama, AciklamaUzunlugu());
 }
 
@@ -161,11 +178,41 @@ void TFAjandanew::showEvent(QShowEvent* olay) {
     Kenar::Calistir([this] { UyariSaatiDuzenle(); });
 }
 
+QString TFAjandanew::ZamanHatasi() const {
+    const QDate basGun = EBastar->tarih();
+    const QDate bitGun = EBittar->tarih();
+    if (!basGun.isValid() || !bitGun.isValid())
+        return QStringLiteral("Başlangıç ve bitiş tarihlerini giriniz !..");
+    QDateTime bitis(bitGun, EBitsaat->time());
+    const QString neden = RandevuZamaniDenetle(QDateTime(basGun, EBassaat->time()), bitis);
+    if (!neden.isEmpty()) return neden;
+    if (EUyari->isChecked() && EUyarigun->bos())
+        return QStringLiteral("Uyarı günü boş bırakılamaz !..");
+    return QString();
+}
+
 void TFAjandanew::BKaydetClick() {
     // The warning day counts only when a warning is asked for.
     const QList<QWidget*> haric{EUyari->isChecked() ? nullptr : EUyarigun};
     if (!AlanlarGecerli(this, haric)) return;
-    if (UyariSaatiDuzenle()) done(1);
+    // What was typed stays in the window: the user mends it and saves again.
+    const QString hata = ZamanHatasi();
+    if (!hata.isEmpty()) {
+        HataGoster(hata, 0);
+        return;
+    }
+    if (!UyariSaatiDuzenle()) return;
+    const QString tekrarHatasi = GrTekrar->isEnabled() ? GrTekrar->denetle() : QString();
+    if (!tekrarHatasi.isEmpty()) {
+        HataGoster(tekrarHatasi, 0);
+        return;
+    }
+    done(1);
+}
+
+void TFAjandanew::EUyariDegisti(bool acik) {
+    // An alarm switched on starts on the appointment's first day.
+    if (acik && EUyarigun->bos()) EUyarigun->setTarih(EBastar->tarih());
 }
 
 void TFAjandanew::BCikisClick() {
@@ -176,7 +223,7 @@ void TFAjandanew::EDakikaDegisti(int dakika) {
     // The end follows the start by the minutes typed.
     const QDate gun = EBastar->tarih().isValid() ? EBastar->tarih() : EBittar->tarih();
     if (!gun.isValid()) return;
-    const QDateTime bitis = QDateTime(gun, EBassaat->time()).addSecs(qint64(dakika) * 60);
+    const QDateTime bitis = DuvarSaatiEkle(QDateTime(gun, EBassaat->time()), qint64(dakika) * 60);
     EBittar->setTarih(bitis.date());
     EBitsaat->setTime(bitis.time());
 }

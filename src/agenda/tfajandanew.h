@@ -9,6 +9,7 @@ class QPushButton;
 class QSpinBox;
 class QTimeEdit;
 class TarihAlani;
+class TekrarGrubu;
 
 // The appointment entry window ("Kayıt girişi ..."): start and end, a
 // description and an optional alarm day, hour and minute. It only holds the
@@ -27,6 +28,10 @@ public:
     // when one of them is not a whole number.
     bool UyariSaatiDuzenle();
 
+    // Why the window cannot be saved as it stands (an end not after the
+    // start, an alarm without a day); empty when it can.
+    QString ZamanHatasi() const;
+
     // The description as stored: lines joined by line breaks.
     QString aciklama() const;
 
@@ -40,6 +45,7 @@ public:
     TarihAlani* EUyarigun;
     QLineEdit* EUyarisaat;
     QLineEdit* EUyaridak;
+    TekrarGrubu* GrTekrar;
     QPushButton* BKaydet;
     QPushButton* BCikis;
 
@@ -50,4 +56,5 @@ private:
     void BKaydetClick();
     void BCikisClick();
     void EDakikaDegisti(int dakika);
+    void EUyariDegisti(bool acik);
 };

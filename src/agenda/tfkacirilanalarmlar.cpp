@@ -122,7 +122,7 @@ int TFKacirilanAlarmlar::secili() const {
 void TFKacirilanAlarmlar::kapat(int satir) {
     const GelenAlarm& a = model_->alarm(satir);
     Dm->DB_Zafo.AcmayaCalis();
-    if (!Sessizce([&] { AlarmDeposu::AlarmYaz(Q_Temp, a.ajid, a.aciklama, {}); })) {
+    if (!Sessizce([&] { AlarmDeposu::Sonuclandir(Q_Temp, a, a.aciklama, {}); })) {
         DuzMesaj(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."));
         return;
     }

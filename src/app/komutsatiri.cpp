@@ -9,7 +9,10 @@
 #include <cstdio>
 
 #include "arkaplanisi.h"
+#include "baglanti.h"
+#include "dbhatasi.h"
 #include "esitleme.h"
+#include "esitleyici.h"
 #include "mesaj.h"
 #include "tekornek.h"
 #include "udm.h"
@@ -267,10 +270,37 @@ int Calistir(int& argc, char** argv, const Istek& istek) {
 void DevralinanIs(const QString& veritabaniYolu, const QByteArray& paket,
                   std::function<void(const QByteArray&)> yanitla, QObject* sahip) {
     const Istek istek = Istek::Coz(paket);
-    auto* is = new ArkaPlanIsi(
-        veritabaniYolu,
-        [istek](Baglanti& db, const Ilerleme& ilerleme) { return Yurut(db, istek, ilerleme); },
-        sahip);
+    ArkaPlanIsi::Is yap = [istek](Baglanti& db, const Ilerleme& ilerleme) {
+        return Yurut(db, istek, ilerleme);
+    };
+    // The resident program's own sync takes the job, so that two never run
+    // at once; one already running answers with its result.
+    if (auto* es =
+            istek.tur == Istek::Esitle && sahip ? sahip->findChild<Esitleyici*>() : nullptr) {
+        auto baglanti = std::make_shared<QMetaObject::Connection>();
+        *baglanti = QObject::connect(es, &Esitleyici::bitti, sahip,
+                                     [baglanti, yanitla](const AktarimSonucu& s) {
+                                         QObject::disconnect(*baglanti);
+                                         yanitla(YanitPaketle(s));
+                                     });
+        es->Baslat();
+        return;
+    }
+    // The sync's password is read here, on the interface thread, where the
+    // desktop's secret store answers.
+    if (istek.tur == Istek::Esitle) {
+        Esitleme::Ayarlar ayarlar;
+        Sessizce([&] {
+            Baglanti db;
+            db.setDatabaseName(veritabaniYolu);
+            db.Open();
+            ayarlar = Esitleme::AyarlariOku(db);
+        });
+        yap = [ayarlar](Baglanti& db, const Ilerleme& ilerleme) {
+            return Esitleme::Esitle(db, ayarlar, ilerleme);
+        };
+    }
+    auto* is = new ArkaPlanIsi(veritabaniYolu, std::move(yap), sahip);
     QObject::connect(is, &ArkaPlanIsi::bitti, is, [is, yanitla](const AktarimSonucu& s) {
         yanitla(YanitPaketle(s));
         is->deleteLater();

@@ -64,6 +64,10 @@ QToolButton* okDugmesi(const char* ad, Qt::ArrowType ok, const QString& ipucu, Q
 SorguIzgara* izgara(Sorgu& q, QList<SorguSutunu> s, const char* ad, QGroupBox* kutu) {
     auto* g = new SorguIzgara(q, std::move(s), kutu);
     g->setObjectName(QLatin1String(ad));
+    // The description takes what the other columns leave: every column of a
+    // day's list stays in sight, the amount never under the scroll bar.
+    g->horizontalHeader()->setSectionResizeMode(g->model()->columnCount() - 1,
+                                                QHeaderView::Stretch);
     auto* d = new QVBoxLayout(kutu);
     d->setContentsMargins(2, 2, 2, 2);
     d->addWidget(g);
@@ -131,8 +135,9 @@ TFKasahar::TFKasahar(QWidget* parent)
             Kenar::Sar(this, &TFKasahar::BDuzeltClick));
 
     setYerlesimBasliklari({DbGiren->horizontalHeader(), DbCikan->horizontalHeader()});
-    setMinimumSize(560, 250);
-    resize(772, 363);
+    // Small enough for a small frame, large enough that nothing overlaps.
+    setMinimumSize(640, 260);
+    setDisBoyut(QSize(780, 390));
 }
 
 QDate TFKasahar::Gun() const {
@@ -278,24 +283,38 @@ void TFKasahar::resizeEvent(QResizeEvent* olay) {
 void TFKasahar::FormResize() {
     // The rule counts in the window's outer width, frame included.
     const QWidget* cerceve = qobject_cast<QMdiSubWindow*>(parentWidget());
-    const int dis = cerceve ? cerceve->width() : frameGeometry().width();
+    // While the frame is still being resized it may be narrower than the window.
+    const int dis = cerceve ? qMax(cerceve->width(), width()) : frameGeometry().width();
     const KasaYerlesimi y = KasaYerlesimiHesapla(dis, kGirenSol);
     const int w = width(), h = height();
     const int satir = fontMetrics().height() + 6;
     const int genislik = qMax(0, y.girenGenislik);
 
-    // The top bar: the day on the left, the carried balance on the right.
-    LTarih->setGeometry(8, 8, 80, satir);
-    ETarih->setGeometry(90, 6, 130, satir + 4);
-    SOnceki->setGeometry(224, 6, satir + 4, satir + 4);
-    SSonraki->setGeometry(224 + satir + 6, 6, satir + 4, satir + 4);
-    EDevirtop->setGeometry(w - 140, 8, 130, satir);
-    LDevir->setGeometry(w - 140 - 170, 8, 170, satir);
+    // The top bar: the day on the left, the carried balance on the right; the
+    // caption of the balance stands right before its value, never over the
+    // day buttons.
+    const int ustYukseklik = satir + 4;
+    LTarih->setGeometry(8, 8, LTarih->sizeHint().width(), satir);
+    const int tarihSol = LTarih->geometry().right() + 6;
+    ETarih->setGeometry(tarihSol, 6, 130, ustYukseklik);
+    SOnceki->setGeometry(ETarih->geometry().right() + 5, 6, ustYukseklik, ustYukseklik);
+    SSonraki->setGeometry(SOnceki->geometry().right() + 3, 6, ustYukseklik, ustYukseklik);
+    const int devirGenislik = LDevir->sizeHint().width();
+    EDevirtop->setGeometry(w - 130, 8, 120, satir);
+    LDevir->setGeometry(qMax(SSonraki->geometry().right() + 8, w - 134 - devirGenislik), 8,
+                        devirGenislik, satir);
 
-    // Totals and buttons keep their distance from the bottom edge.
-    const int toplamlarY = h - 3 * satir - 16;
-    const int kasaY = toplamlarY + satir + 4;
-    const int dugmeY = h - satir - 10;
+    // Buttons at the bottom right, the totals above them, all at a distance
+    // from the bottom edge; the buttons are as tall as the style draws them.
+    int dugmeGenislik = 100;
+    int dugmeYukseklik = satir + 4;
+    for (QPushButton* b : {BYeni, BDuzelt, BSil, BCikis}) {
+        dugmeGenislik = qMax(dugmeGenislik, b->sizeHint().width() + 4);
+        dugmeYukseklik = qMax(dugmeYukseklik, b->sizeHint().height());
+    }
+    const int dugmeY = h - dugmeYukseklik - 6;
+    const int kasaY = dugmeY - satir - 2;
+    const int toplamlarY = kasaY - satir - 4;
     const int izgaraYukseklik = qMax(0, toplamlarY - kUstBant - 6);
     GrGiren->setGeometry(kGirenSol, kUstBant, genislik, izgaraYukseklik);
     GrCikan->setGeometry(y.cikanSol, kUstBant, genislik, izgaraYukseklik);
@@ -306,13 +325,9 @@ void TFKasahar::FormResize() {
     LKasatop->setGeometry(y.lKasatopSol, kasaY, 145, satir);
     EKasatoplam->setGeometry(y.eKasatoplamSol, kasaY, 110, satir);
 
-    // Wide enough for the longest caption in this desktop's font.
-    int dugmeGenislik = 100;
-    for (QPushButton* b : {BYeni, BDuzelt, BSil, BCikis})
-        dugmeGenislik = qMax(dugmeGenislik, b->sizeHint().width() + 4);
     int x = w - 4 * dugmeGenislik - 8;
     for (QPushButton* b : {BYeni, BDuzelt, BSil, BCikis}) {
-        b->setGeometry(x, dugmeY, dugmeGenislik - 2, satir + 4);
+        b->setGeometry(x, dugmeY, dugmeGenislik - 2, dugmeYukseklik);
         x += dugmeGenislik;
     }
 }

@@ -10,6 +10,7 @@
 #include "diskimlik.h"
 #include "fihristkaydi.h"
 #include "kartvizit.h"
+#include "parolakasasi.h"
 #include "sorgu.h"
 #include "takvim.h"
 #include "turkce.h"
@@ -443,11 +444,12 @@ QByteArray propfindGovdesi(const char* ozellikler) {
 
 }  // namespace
 
-Ayarlar AyarlariOku(Baglanti& db) {
+Ayarlar AyarlariOku(Baglanti& db, bool parolaIle) {
     Ayarlar a;
     a.sunucu = ayar(db, QStringLiteral("sunucu"));
     a.kullanici = ayar(db, QStringLiteral("kullanici"));
-    a.parola = ayar(db, QStringLiteral("parola"));
+    if (parolaIle)
+        a.parola = ParolaKasasi::Oku(ParolaKasasi::kEsitleme, ayar(db, QStringLiteral("parola")));
     a.takvim = ayar(db, QStringLiteral("takvim"));
     a.rehber = ayar(db, QStringLiteral("rehber"));
     const QString dakika = ayar(db, QStringLiteral("dakika"));
@@ -455,13 +457,15 @@ Ayarlar AyarlariOku(Baglanti& db) {
     return a;
 }
 
-void AyarlariYaz(Baglanti& db, const Ayarlar& a, bool parolaDosyada) {
+bool AyarlariYaz(Baglanti& db, const Ayarlar& a) {
+    const bool kasada = ParolaKasasi::Yaz(ParolaKasasi::kEsitleme, a.parola);
     ayarYaz(db, QStringLiteral("sunucu"), a.sunucu);
     ayarYaz(db, QStringLiteral("kullanici"), a.kullanici);
-    ayarYaz(db, QStringLiteral("parola"), parolaDosyada ? a.parola : QString());
+    ayarYaz(db, QStringLiteral("parola"), kasada ? QString() : a.parola);
     ayarYaz(db, QStringLiteral("takvim"), a.takvim);
     ayarYaz(db, QStringLiteral("rehber"), a.rehber);
     ayarYaz(db, QStringLiteral("dakika"), QString::number(a.dakika));
+    return !kasada && !a.parola.isEmpty();
 }
 
 QString SonSonuc(Baglanti& db) {

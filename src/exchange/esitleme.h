@@ -30,9 +30,13 @@ struct Ayarlar {
     bool tamam() const { return !sunucu.isEmpty() && (!takvim.isEmpty() || !rehber.isEmpty()); }
 };
 
-// The settings as stored (the password only when the desktop has no secret store).
-Ayarlar AyarlariOku(Baglanti& db);
-void AyarlariYaz(Baglanti& db, const Ayarlar& ayarlar, bool parolaDosyada);
+// The settings as stored, the password from the file or the desktop's secret
+// store (asked on the interface thread only: elsewhere the file's alone).
+// Without parolaIle the password is left empty and no store is asked.
+Ayarlar AyarlariOku(Baglanti& db, bool parolaIle = true);
+// Saves them; true when the password went into the file because no secret
+// store took it.
+bool AyarlariYaz(Baglanti& db, const Ayarlar& ayarlar);
 // The last sync's result line, for the settings window.
 QString SonSonuc(Baglanti& db);
 

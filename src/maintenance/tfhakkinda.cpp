@@ -71,6 +71,7 @@ TFHakkinda::TFHakkinda(QWidget* parent) : QDialog(parent) {
     Ltuslar = Etiket(QString(), nullptr, nullptr, "Ltuslar");
     Lprogram = Etiket(QString(), nullptr, nullptr, "Lprogram");
     Lprogram->setWordWrap(true);
+    Ltuslar->setWordWrap(true);
     LWindows = Etiket(QString(), nullptr, nullptr, "LWindows");
     LWindows->setWordWrap(true);
     for (QLabel* e : {LTarih, LSurum, Ltuslar, Lprogram, LWindows})
@@ -157,7 +158,11 @@ TFHakkinda::TFHakkinda(QWidget* parent) : QDialog(parent) {
     // Sized for the design, or larger when the skin's fonts need the room.
     ensurePolished();
     Ltuslar->setText(Sema::TusMetni());
-    setFixedSize(QSize(516, 322).expandedTo(minimumSizeHint()));
+    // Wrapped lines count at the width the box gets.
+    const int genislik = qMax(516, minimumSizeHint().width());
+    const int yukseklik = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(genislik)
+                                                        : minimumSizeHint().height();
+    setFixedSize(genislik, qMax(322, yukseklik));
     Ltuslar->clear();
 }
 

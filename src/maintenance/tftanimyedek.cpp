@@ -176,6 +176,10 @@ void TFTanimyedek::BKaydetClick() {
     done(1);
 }
 
+void TFTanimyedek::reject() {
+    BCikisClick();
+}
+
 void TFTanimyedek::BCikisClick() {
     done(-1);
 }

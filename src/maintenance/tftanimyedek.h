@@ -27,6 +27,10 @@ public:
     void BKaydetClick();
     void BCikisClick();
 
+public:
+    // Esc and the close box go the way of "Çıkış".
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* olay) override;
 

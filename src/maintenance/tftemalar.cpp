@@ -108,6 +108,10 @@ void TFTemalar::BKaydetClick() {
     done(1);
 }
 
+void TFTemalar::reject() {
+    BCikisClick();
+}
+
 void TFTemalar::BCikisClick() {
     if (!degisti_) {
         done(-1);

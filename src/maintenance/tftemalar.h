@@ -23,6 +23,10 @@ public:
     bool degisti() const { return degisti_; }
     const QString& acilistakiTema() const { return acilistakiTema_; }
 
+public:
+    // Esc and the close box go the way of "Çıkış".
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* olay) override;
 

@@ -19,7 +19,7 @@ TFYedekle::TFYedekle(QWidget* parent)
           Yerlesim(QStringLiteral("Kovimaro"), QStringLiteral("Yedekleme"), Yerlesim::Depo::Yerel),
           parent) {
     setWindowTitle(QStringLiteral("Yedekleme"));
-    resize(783, 540);
+    setDisBoyut(QSize(783, 540));
 
     Q_Yedekler = new TabloModeli(Dm->DB_Zafo, this);
     Q_Yedekler->setObjectName(QStringLiteral("Q_Yedekler"));

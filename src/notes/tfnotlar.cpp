@@ -18,7 +18,7 @@ ListePencere::Tanim tanim() {
             QStringLiteral("Notlar"),
             QStringLiteral("DbNotlar"),
             sutunlar,
-            QSize(720, 327)};
+            QSize(728, 354)};
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ void TarihAlani::takvimAc() {
     takvim->setFirstDayOfWeek(Qt::Monday);
     takvim->setGridVisible(true);
     takvim->setSelectedDate(bos() ? Zaman::Bugun() : tarih());
+    // The menu gives the calendar no more than its size hint, which the skin's
+    // fonts may outgrow: the sixth week must stay in sight.
+    takvim->ensurePolished();
+    takvim->setMinimumSize(takvim->sizeHint() + QSize(8, 16));
     auto* eylem = new QWidgetAction(&menu);
     eylem->setDefaultWidget(takvim);
     menu.addAction(eylem);

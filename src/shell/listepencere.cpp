@@ -22,6 +22,7 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     kutu->setObjectName(QStringLiteral("GroupBox1"));
     izgara_ = new SorguIzgara(sorgu_, tanim.sutunlar, kutu);
     izgara_->setObjectName(tanim.izgaraAdi);
+    izgara_->setAccessibleName(tanim.baslik);
     auto* kutuDuzen = new QVBoxLayout(kutu);
     kutuDuzen->setContentsMargins(2, 2, 2, 2);
     kutuDuzen->addWidget(izgara_);
@@ -59,7 +60,7 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
             Kenar::Sar(this, &ListePencere::BDuzeltClick));
 
     setYerlesimBasligi(izgara_->horizontalHeader());
-    if (tanim.boyut.isValid()) resize(tanim.boyut);
+    if (tanim.boyut.isValid()) setDisBoyut(tanim.boyut);
     setFocusProxy(izgara_);
 }
 

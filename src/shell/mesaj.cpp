@@ -56,6 +56,19 @@ int MesajGoster(const QString& metin, int tur, bool gorunur1, bool gorunur2, boo
     return cevap;
 }
 
+int SecimSor(const QString& metin, const QString& baslik1, const QString& baslik2,
+             const QString& baslik3, int varsayilan) {
+    int cevap = 0;
+    const int olagan = varsayilan >= 1 && varsayilan <= 3 ? varsayilan : 1;
+    if (MesajTest::cevapla(metin, 3, 0, olagan, &cevap)) return cevap;
+    QPointer<TFZafoMesaj> pencere = new TFZafoMesaj(QApplication::activeWindow());
+    pencere->hazirla(metin, 3, true, true, true, baslik1, baslik2, baslik3, 0, olagan);
+    pencere->setVazgecilebilir(true);
+    cevap = pencere->exec();
+    delete pencere;
+    return cevap;
+}
+
 void HataGoster(const QString& metin, int numara) {
     MesajGoster(metin, 1, true, true, true, QString(), QString(), QString(), numara, 1);
 }

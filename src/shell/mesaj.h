@@ -14,6 +14,11 @@
 int MesajGoster(const QString& metin, int tur, bool gorunur1, bool gorunur2, bool gorunur3,
                 const QString& baslik1, const QString& baslik2, const QString& baslik3, int numara,
                 int varsayilan);
+// A question of three answers that may also be left unanswered: 1, 2 or 3 for
+// the button pressed, 0 when the window is closed or Esc is pressed (the
+// caller changes nothing).
+int SecimSor(const QString& metin, const QString& baslik1, const QString& baslik2,
+             const QString& baslik3, int varsayilan);
 void HataGoster(const QString& metin, int numara);
 void UyariGoster(const QString& metin, int numara);
 

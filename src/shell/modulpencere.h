@@ -21,6 +21,13 @@ public:
     // Closes the window (and the child-window frame around it).
     void kapat();
 
+    // The outer size (frame and title bar included) the window first opens at.
+    QSize disBoyut() const { return disBoyut_; }
+    void setDisBoyut(const QSize& boyut) {
+        disBoyut_ = boyut;
+        resize(boyut);
+    }
+
 protected:
     // The grid whose column layout is kept with the placement.
     void setYerlesimBasligi(QHeaderView* baslik) { basliklar_ = {baslik}; }
@@ -30,6 +37,7 @@ protected:
 
 private:
     Yerlesim yerlesim_;
+    QSize disBoyut_;
     QList<QHeaderView*> basliklar_;
     bool yuklendi_ = false;
     bool kaydedildi_ = false;

@@ -155,7 +155,10 @@ void TFZafoMesaj::showEvent(QShowEvent* olay) {
 void TFZafoMesaj::keyPressEvent(QKeyEvent* olay) {
     if (olay->key() == Qt::Key_Escape) {
         // Esc is the question's cancel button; on an error or a warning it does nothing.
-        if (tur_ == 3 && BOnay3->isVisible()) BOnay3->click();
+        if (tur_ == 3 && vazgecilebilir_)
+            done(0);
+        else if (tur_ == 3 && BOnay3->isVisible())
+            BOnay3->click();
         olay->accept();
         return;
     }
@@ -163,9 +166,10 @@ void TFZafoMesaj::keyPressEvent(QKeyEvent* olay) {
 }
 
 void TFZafoMesaj::closeEvent(QCloseEvent* olay) {
-    // Closing through the window system answers 2.
+    // Closing through the window system answers 2 (0 for a question that may
+    // be left unanswered).
     olay->accept();
-    done(2);
+    done(vazgecilebilir_ ? 0 : 2);
 }
 
 bool TFZafoMesaj::eventFilter(QObject* nesne, QEvent* olay) {

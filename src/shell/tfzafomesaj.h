@@ -17,6 +17,9 @@ public:
     void hazirla(const QString& metin, int tur, bool gorunur1, bool gorunur2, bool gorunur3,
                  const QString& baslik1, const QString& baslik2, const QString& baslik3, int numara,
                  int varsayilan);
+    // A question that may be left unanswered: closing the window or Esc
+    // answers 0 instead of 2 and 3.
+    void setVazgecilebilir(bool acik) { vazgecilebilir_ = acik; }
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -41,6 +44,7 @@ private:
     int numara_ = 0;
     int varsayilan_ = 1;
     bool gorunur_[3] = {true, true, true};
+    bool vazgecilebilir_ = false;
 };
 
 // The delete confirmation shown by every list window before it deletes a row.

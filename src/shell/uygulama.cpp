@@ -41,7 +41,8 @@ Uygulama::Uygulama(int& argc, char** argv) : QApplication(argc, argv) {
 void Uygulama::KimlikKur() {
     setQuitOnLastWindowClosed(false);
     setApplicationName(QStringLiteral("Kovimaro"));
-    setApplicationDisplayName(QStringLiteral("Kovimaro"));
+    // No display name of its own: the X11 window titles would get
+    // " — Kovimaro" appended to every caption.
     setOrganizationName(QStringLiteral("Zafo"));
     setDesktopFileName(QStringLiteral("kovimaro"));
     setWindowIcon(QIcon(QStringLiteral(":/simgeler/kovimaro.svg")));

@@ -114,6 +114,29 @@ void dosyaVeEsitlemeTablolari(Baglanti& db) {
         "CREATE TABLE IF NOT EXISTS EsitlemeAyari (Ad TEXT PRIMARY KEY NOT NULL, Deger TEXT)"));
 }
 
+// Repeating appointments: the Ajanda row holds the first occurrence; this
+// table holds the rule (an iCalendar RRULE value), the exception days, the
+// alarm's distance from each occurrence's start and the next alarm moment
+// the alarm check looks for.
+void tekrarTablosu(Baglanti& db) {
+    db.Calistir(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS AjandaTekrar (Ajid VARCHAR(25) PRIMARY KEY NOT NULL, "
+        "Kural VARCHAR(255) NOT NULL, Istisnalar TEXT, Uyarifark INTEGER, "
+        "Sonrakiuyari VARCHAR(19), Ertelenen VARCHAR(19))"));
+    db.Calistir(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS AjandaTekrar_Sonrakiuyari ON AjandaTekrar (Sonrakiuyari)"));
+    db.Calistir(QStringLiteral(
+        "CREATE INDEX IF NOT EXISTS AjandaTekrar_Ertelenen ON AjandaTekrar (Ertelenen)"));
+}
+
+// Settings of the program's own that the Params row has no column for, one
+// named value a row.
+void ayarTablosu(Baglanti& db) {
+    db.Calistir(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS Ayarlar (Ad VARCHAR(50) PRIMARY KEY NOT NULL, "
+                       "Deger VARCHAR(255))"));
+}
+
 }  // namespace
 
 const std::vector<Adim>& Adimlar() {
@@ -121,6 +144,8 @@ const std::vector<Adim>& Adimlar() {
         {1, "Dosya yolları için geniş sütunlar", yollarGenisler},
         {2, "alarm takibi", alarmTakibi},
         {7, "dosya ve eşitleme tabloları", dosyaVeEsitlemeTablolari},
+        {8, "Tekrarlanan randevular tablosu", tekrarTablosu},
+        {9, "Ayarlar tablosu", ayarTablosu},
     };
     return adimlar;
 }

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <QAbstractSpinBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "logo.h"
 #include "mesaj.h"
 #include "radyogrubu.h"
+#include "sahtekasa.h"
 #include "sema.h"
 #include "tdssunucu.h"
 #include "tfparametreler.h"
@@ -83,6 +85,7 @@ private slots:
     void kaydetme_data();
     void kaydetme();
     void cikisKaydetmez();
+    void sifreParolaKasasinda();
     void sigmayanMetinPencereyiKapatmaz();
     void zafoKontrol_data();
     void zafoKontrol();
@@ -96,10 +99,14 @@ void TstParametreler::gorunum() {
     HesapOrtami o;
     TFParametreler d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Çalışma Parametreleri ..."));
-    QCOMPARE(d.size(), QSize(501, 351));
+    // 60 pixels taller than the original for the birthday reminder's group.
+    QCOMPARE(d.size(), QSize(501, 411));
     // Every field is reached through its label.
     const QList<QLabel*> etiketler = d.findChildren<QLabel*>();
-    for (QLineEdit* alan : d.findChildren<QLineEdit*>()) {
+    for (QLineEdit* ic : d.findChildren<QLineEdit*>()) {
+        // A spin box's or time box's text is reached through the box.
+        QWidget* alan =
+            qobject_cast<QAbstractSpinBox*>(ic->parentWidget()) ? ic->parentWidget() : ic;
         const bool var = std::any_of(etiketler.begin(), etiketler.end(),
                                      [alan](QLabel* l) { return l->buddy() == alan; });
         QVERIFY2(var, qPrintable(alan->objectName()));
@@ -411,6 +418,47 @@ void TstParametreler::dosyaSecimi() {
     dugme->click();  // cancelled
     QCOMPARE(DosyaSecimi::Test::SoruSayisi(), 2);
     QCOMPARE(zafoAlani(&d)->text(), secilen);
+}
+
+// With a secret store the ERP password goes there and the column stays
+// empty; a save while the store does not answer goes to the column, and that
+// newer password is the one read back once the store answers again.
+void TstParametreler::sifreParolaKasasinda() {
+    HesapOrtami o;
+    o.params(kOnceki);
+    o.params({{QStringLiteral("Ticprogram"), 2}});
+    SahteKasaKur kur;
+    {
+        TFParametreler d;
+        d.show();
+        // The plain password of an older file is still read and shown.
+        QCOMPARE(e(&d, "ELogosifre")->text(), QStringLiteral("eski"));
+        QVERIFY(!bul<QLabel>(&d, "LSifreUyarisi")->isVisible());
+        e(&d, "ELogosifre")->setText(QStringLiteral("şifre;1"));
+        bul<QPushButton>(&d, "BKaydet")->click();
+    }
+    QCOMPARE(o.param(QStringLiteral("Ticpass")).toString(), QString());
+    QCOMPARE(kur.kasa->icerik.value(ParolaKasasi::kTicari), QStringLiteral("şifre;1"));
+    QCOMPARE(Parametreler::TicariParola(QString()), QStringLiteral("şifre;1"));
+    {
+        TFParametreler d;
+        d.show();
+        QCOMPARE(e(&d, "ELogosifre")->text(), QStringLiteral("şifre;1"));
+        kur.kasa->acik = false;
+        e(&d, "ELogosifre")->setText(QStringLiteral("yeni"));
+        bul<QPushButton>(&d, "BKaydet")->click();
+    }
+    QCOMPARE(o.param(QStringLiteral("Ticpass")).toString(), QStringLiteral("yeni"));
+    kur.kasa->acik = true;
+    TFParametreler d;
+    d.show();
+    QCOMPARE(e(&d, "ELogosifre")->text(), QStringLiteral("yeni"));
+    QVERIFY(MesajTest::Gosterilenler().isEmpty());
+    // Without a store the window says where the password goes.
+    kur.kasa->acik = false;
+    TFParametreler uyarili;
+    uyarili.show();
+    QVERIFY(bul<QLabel>(&uyarili, "LSifreUyarisi")->isVisible());
 }
 
 // A server that takes the connection and never answers: the test waits in

@@ -28,7 +28,22 @@ private slots:
     void dakikaKutusuBitisiTasir();
     void aciklama150Karakter();
     void sekmeSirasi();
+    void tersZamanReddedilir_data();
+    void tersZamanReddedilir();
+    void uyariGunuBaslangictan();
 };
+
+namespace {
+
+// A start and an end the window accepts.
+void gecerliZaman(TFAjandanew& p) {
+    p.EBastar->setTarih(QDate(2026, 12, 9));
+    p.EBittar->setTarih(QDate(2026, 12, 9));
+    p.EBassaat->setTime(QTime(10, 0));
+    p.EBitsaat->setTime(QTime(11, 0));
+}
+
+}  // namespace
 
 void TstAjandaGiris::init() {
     MesajTest::Etkinlestir(true);
@@ -93,6 +108,7 @@ void TstAjandaGiris::uyariSaati() {
 
 void TstAjandaGiris::sayiOlmayanSaatPencereyiAcikTutar() {
     TFAjandanew p;
+    gecerliZaman(p);
     int sonuc = 0;
     ModalSurucu surucu(
         {[&](QDialog* d) {
@@ -120,6 +136,7 @@ void TstAjandaGiris::sayiOlmayanSaatPencereyiAcikTutar() {
 
 void TstAjandaGiris::kaydetVeCikisSonucu() {
     TFAjandanew p;
+    gecerliZaman(p);
     {
         ModalSurucu cikis(
             {[](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("BCikis"))->click(); }});
@@ -136,27 +153,38 @@ void TstAjandaGiris::kaydetVeCikisSonucu() {
 }
 
 void TstAjandaGiris::dakikaKutusuBitisiTasir_data() {
+    QTest::addColumn<QDate>("gun");
     QTest::addColumn<QTime>("baslangic");
     QTest::addColumn<int>("dakika");
     QTest::addColumn<QDate>("bitisGunu");
     QTest::addColumn<QTime>("bitis");
     const QDate g(2026, 12, 9);
-    QTest::newRow("within the day") << QTime(10, 0) << 90 << g << QTime(11, 30);
+    QTest::newRow("within the day") << g << QTime(10, 0) << 90 << g << QTime(11, 30);
     QTest::newRow("past midnight moves the day")
-        << QTime(23, 50) << 30 << g.addDays(1) << QTime(0, 20);
-    QTest::newRow("seconds kept") << QTime(14, 5, 30) << 1 << g << QTime(14, 6, 30);
-    QTest::newRow("two days") << QTime(8, 0) << 2880 << g.addDays(2) << QTime(8, 0);
+        << g << QTime(23, 50) << 30 << g.addDays(1) << QTime(0, 20);
+    QTest::newRow("seconds kept") << g << QTime(14, 5, 30) << 1 << g << QTime(14, 6, 30);
+    QTest::newRow("two days") << g << QTime(8, 0) << 2880 << g.addDays(2) << QTime(8, 0);
+    // Clocks go forward at 02:00 in Berlin, back at 03:00: the wall clock counts.
+    const QDate ilkbahar(2026, 3, 29);
+    const QDate sonbahar(2026, 10, 25);
+    QTest::newRow("over the spring gap")
+        << ilkbahar << QTime(1, 0) << 180 << ilkbahar << QTime(4, 0);
+    QTest::newRow("over the autumn hour")
+        << sonbahar << QTime(1, 0) << 180 << sonbahar << QTime(4, 0);
+    QTest::newRow("into the next day from the spring day")
+        << ilkbahar << QTime(22, 0) << 180 << ilkbahar.addDays(1) << QTime(1, 0);
 }
 
 void TstAjandaGiris::dakikaKutusuBitisiTasir() {
+    QFETCH(QDate, gun);
     QFETCH(QTime, baslangic);
     QFETCH(int, dakika);
     QFETCH(QDate, bitisGunu);
     QFETCH(QTime, bitis);
     TFAjandanew p;
-    p.EBastar->setTarih(QDate(2026, 12, 9));
+    p.EBastar->setTarih(gun);
     p.EBassaat->setTime(baslangic);
-    p.EBittar->setTarih(QDate(2026, 12, 9));
+    p.EBittar->setTarih(gun);
     p.EBitsaat->setTime(QTime(12, 0));
     QCOMPARE(p.EDakika->value(), 25);
     p.EDakika->setValue(dakika);
@@ -189,9 +217,12 @@ void TstAjandaGiris::sekmeSirasi() {
     TFAjandanew p;
     p.show();
     QVERIFY(QTest::qWaitForWindowExposed(&p));
-    const QStringList beklenen{"EBastar",    "EBassaat",  "EDakika", "EBittar",
-                               "EBitsaat",   "EAciklama", "EUyari",  "EUyarigun",
-                               "EUyarisaat", "EUyaridak", "BKaydet", "BCikis"};
+    const QStringList beklenen{
+        "EBastar",      "EBassaat",      "EDakika",     "EBittar",     "EBitsaat",
+        "EAciklama",    "EUyari",        "EUyarigun",   "EUyarisaat",  "EUyaridak",
+        "ETekrar",      "ETekrarAralik", "ETekrarGun1", "ETekrarGun2", "ETekrarGun3",
+        "ETekrarGun4",  "ETekrarGun5",   "ETekrarGun6", "ETekrarGun7", "ETekrarAyTuru",
+        "ETekrarBitis", "ETekrarSon",    "ETekrarAdet", "BKaydet",     "BCikis"};
     QWidget* w = p.EBastar;
     for (int i = 1; i < beklenen.size(); ++i) {
         w = w->nextInFocusChain();
@@ -206,3 +237,63 @@ void TstAjandaGiris::sekmeSirasi() {
 
 QTEST_MAIN(TstAjandaGiris)
 #include "tst_ajandagiris.moc"
+
+void TstAjandaGiris::tersZamanReddedilir_data() {
+    QTest::addColumn<QDate>("bitisGunu");
+    QTest::addColumn<QTime>("bitis");
+    QTest::addColumn<QString>("mesaj");
+    const QDate g(2026, 12, 9);
+    const QString saat = QStringLiteral("Bitiş saati başlangıç saatinden sonra olmalıdır !..");
+    QTest::newRow("15:00 to 14:00") << g << QTime(14, 0) << saat;
+    QTest::newRow("end equal to start") << g << QTime(15, 0) << saat;
+    QTest::newRow("end day before start day")
+        << g.addDays(-1) << QTime(16, 0)
+        << QStringLiteral("Bitiş tarihi başlangıç tarihinden önce olamaz !..");
+    QTest::newRow("no end day") << QDate() << QTime(16, 0)
+                                << QStringLiteral("Başlangıç ve bitiş tarihlerini giriniz !..");
+}
+
+void TstAjandaGiris::tersZamanReddedilir() {
+    QFETCH(QDate, bitisGunu);
+    QFETCH(QTime, bitis);
+    QFETCH(QString, mesaj);
+    TFAjandanew p;
+    p.EBastar->setTarih(QDate(2026, 12, 9));
+    p.EBassaat->setTime(QTime(15, 0));
+    p.EBittar->setTarih(bitisGunu);
+    p.EBitsaat->setTime(bitis);
+    p.EAciklama->setPlainText(QStringLiteral("Toplantı"));
+    ModalSurucu surucu(
+        {[](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("BKaydet"))->click(); },
+         [&](QDialog* d) {
+             // Refused in Turkish, still open with what was typed.
+             QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Hata), QStringList{mesaj});
+             QCOMPARE(p.EBitsaat->time(), bitis);
+             QCOMPARE(p.EBittar->tarih(), bitisGunu);
+             QCOMPARE(p.aciklama(), QStringLiteral("Toplantı"));
+             p.EBittar->setTarih(QDate(2026, 12, 9));
+             p.EBitsaat->setTime(QTime(16, 0));
+             d->findChild<QPushButton*>(QStringLiteral("BKaydet"))->click();
+         }});
+    QCOMPARE(p.exec(), 1);
+    QCOMPARE(surucu.kalan(), 0);
+}
+
+void TstAjandaGiris::uyariGunuBaslangictan() {
+    TFAjandanew p;
+    gecerliZaman(p);
+    QVERIFY(p.EUyarigun->bos());
+    // Ticking the alarm of an appointment that had none fills in its first day.
+    p.EUyari->setChecked(true);
+    QCOMPARE(p.EUyarigun->tarih(), QDate(2026, 12, 9));
+    // A ticked alarm without a day is not stored: it could never go off.
+    p.EUyarigun->setTarih(QDate());
+    ModalSurucu surucu(
+        {[](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("BKaydet"))->click(); },
+         [&](QDialog* d) {
+             QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Hata),
+                      QStringList{QStringLiteral("Uyarı günü boş bırakılamaz !..")});
+             d->findChild<QPushButton*>(QStringLiteral("BCikis"))->click();
+         }});
+    QCOMPARE(p.exec(), -1);
+}

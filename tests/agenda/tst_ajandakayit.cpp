@@ -76,18 +76,18 @@ void TstAjandaKayit::ekleGeceYarisi() {
     AcikAjanda a(QDateTime(kPazartesi, QTime(23, 50)));
     ModalSurucu surucu({[](QDialog* d) {
         auto* p = qobject_cast<TFAjandanew*>(d);
+        // 25 minutes on is the next day.
         QCOMPARE(p->EBitsaat->time(), QTime(0, 15));
-        QCOMPARE(p->EBittar->tarih(), kPazartesi);
+        QCOMPARE(p->EBittar->tarih(), kPazartesi.addDays(1));
         p->BKaydet->click();
     }});
     a.dugme("Bekle");
     QCOMPARE(o.satirSayisi(), 1);
     const QString ajid = listeAjid(a.w);
+    QCOMPARE(o.oku(ajid).bittar, kPazartesi.addDays(1));
     QCOMPARE(o.oku(ajid).bitsaat, QStringLiteral("00:15:00"));
-    const QStringList hatalar = AjandaOrtami::mesajlar(-1);
-    QCOMPARE(hatalar.size(), 1);
-    QVERIFY(hatalar[0].startsWith(QStringLiteral("Invalid start and end times")));
-    QVERIFY(!a->PlanManager->Bul(ajid));
+    QVERIFY(AjandaOrtami::mesajlar(-1).isEmpty());
+    QVERIFY(a->PlanManager->Bul(ajid));
 }
 
 void TstAjandaKayit::ekleSecimden_data() {
@@ -303,14 +303,24 @@ void TstAjandaKayit::surukleme_data() {
     QTest::addColumn<QString>("bas");
     QTest::addColumn<QString>("bit");
     QTest::addColumn<int>("gun");
+    QTest::addColumn<QDate>("tarih");
     QTest::newRow("two rows down") << "orta" << QPoint(0, 2) << false << "11:00:00"
-                                   << "12:00:00" << 0;
+                                   << "12:00:00" << 0 << kPazartesi;
     QTest::newRow("to the next day") << "orta" << QPoint(1, 0) << false << "10:00:00"
-                                     << "11:00:00" << 1;
+                                     << "11:00:00" << 1 << kPazartesi;
     QTest::newRow("lower edge one row down") << "alt" << QPoint(0, 1) << false << "10:00:00"
-                                             << "11:30:00" << 0;
+                                             << "11:30:00" << 0 << kPazartesi;
     QTest::newRow("Esc puts it back") << "orta" << QPoint(0, 2) << true << "10:00:00"
-                                      << "11:00:00" << 0;
+                                      << "11:00:00" << 0 << kPazartesi;
+    // Clocks go forward in Berlin that night, and back in October.
+    QTest::newRow("two rows down on the spring day")
+        << "orta" << QPoint(0, 2) << false << "11:00:00"
+        << "12:00:00" << 0 << QDate(2026, 3, 29);
+    QTest::newRow("lower edge on the autumn day") << "alt" << QPoint(0, 1) << false << "10:00:00"
+                                                  << "11:30:00" << 0 << QDate(2026, 10, 25);
+    QTest::newRow("to the day after the spring day")
+        << "orta" << QPoint(1, 0) << false << "10:00:00"
+        << "11:00:00" << 1 << QDate(2026, 3, 29);
 }
 
 void TstAjandaKayit::surukleme() {
@@ -320,13 +330,14 @@ void TstAjandaKayit::surukleme() {
     QFETCH(QString, bas);
     QFETCH(QString, bit);
     QFETCH(int, gun);
+    QFETCH(QDate, tarih);
     AjandaOrtami o;
-    auto s = satir("t", kPazartesi, "10:00:00", kPazartesi, "11:00:00", 2);
-    s.alarmgun = kPazartesi;
+    auto s = satir("t", tarih, "10:00:00", tarih, "11:00:00", 2);
+    s.alarmgun = tarih;
     s.alarmsaat = 9;
     s.alarmdak = 45;
     o.ekle(s);
-    AcikAjanda a;
+    AcikAjanda a(QDateTime(tarih, QTime(14, 5, 30)));
     const QRect kutu = a->GunlukPlan->randevuAlanlari(QStringLiteral("t")).value(0);
     QVERIFY(!kutu.isEmpty());
     const QPoint tut = tutma == QLatin1String("alt") ? QPoint(kutu.center().x(), kutu.bottom() - 1)
@@ -340,7 +351,7 @@ void TstAjandaKayit::surukleme() {
     QTest::mouseRelease(a.izgara(), Qt::LeftButton, {}, tut + adim);
     QVERIFY(a.w);  // Esc during a drag does not close the window
     const auto sonra = o.oku(QStringLiteral("t"));
-    QCOMPARE(sonra.bastar, kPazartesi.addDays(gun));
+    QCOMPARE(sonra.bastar, tarih.addDays(gun));
     QCOMPARE(sonra.bassaat, bas);
     QCOMPARE(sonra.bitsaat, bit);
     // The rest of the row is left as it was.
@@ -349,7 +360,7 @@ void TstAjandaKayit::surukleme() {
     QCOMPARE(sonra.alarmsaat, 9);
     QCOMPARE(sonra.alarmdak, 45);
     const Randevu* r = a->PlanManager->Bul(QStringLiteral("t"));
-    QCOMPARE(r->baslangic, QDateTime(kPazartesi.addDays(gun), QTime::fromString(bas)));
+    QCOMPARE(r->baslangic, QDateTime(tarih.addDays(gun), QTime::fromString(bas)));
     QVERIFY(!r->degisti);
 }
 

@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "gunlukplan.h"
 #include "planyoneticisi.h"
 #include "randevu.h"
 #include "slotatayici.h"
@@ -15,6 +16,9 @@ Q_DECLARE_METATYPE(QVector<Aralik>)
 Q_DECLARE_METATYPE(QVector<Yer>)
 
 namespace {
+
+const QString kSaatHatasi = QStringLiteral("Bitiş saati başlangıç saatinden sonra olmalıdır !..");
+const QString kTarihHatasi = QStringLiteral("Bitiş tarihi başlangıç tarihinden önce olamaz !..");
 int sn(int saat, int dakika, int saniye = 0) {
     return saat * 3600 + dakika * 60 + saniye;
 }
@@ -49,6 +53,10 @@ private slots:
     void yerlestirmeVeSilme();
     void reddedilenRandevuEskisiniKorur();
     void cokGunluRandevuHerGundeGorunur();
+    void yanlisYilUzunRandevu();
+    void duvarSaati_data();
+    void duvarSaati();
+    void kolonBasligi();
 };
 
 void TstPlanParcalari::satirUzunlugu_data() {
@@ -219,17 +227,16 @@ void TstPlanParcalari::zamanDenetimi_data() {
         << QDateTime(g, QTime(10, 0)) << QDateTime(g, QTime(0, 0, 0, 999)) << QString()
         << QDateTime(g, QTime(23, 59, 59));
     QTest::newRow("end at 00:00:01 is early")
-        << QDateTime(g, QTime(10, 0)) << QDateTime(g, QTime(0, 0, 1))
-        << QStringLiteral("Invalid start and end times") << QDateTime(g, QTime(0, 0, 1));
+        << QDateTime(g, QTime(10, 0)) << QDateTime(g, QTime(0, 0, 1)) << kSaatHatasi
+        << QDateTime(g, QTime(0, 0, 1));
     QTest::newRow("23:50 to 00:15 of the same date")
-        << QDateTime(g, QTime(23, 50)) << QDateTime(g, QTime(0, 15))
-        << QStringLiteral("Invalid start and end times") << QDateTime(g, QTime(0, 15));
-    QTest::newRow("end equal to start")
-        << QDateTime(g, QTime(10, 0)) << QDateTime(g, QTime(10, 0))
-        << QStringLiteral("Invalid start and end times") << QDateTime(g, QTime(10, 0));
+        << QDateTime(g, QTime(23, 50)) << QDateTime(g, QTime(0, 15)) << kSaatHatasi
+        << QDateTime(g, QTime(0, 15));
+    QTest::newRow("end equal to start") << QDateTime(g, QTime(10, 0)) << QDateTime(g, QTime(10, 0))
+                                        << kSaatHatasi << QDateTime(g, QTime(10, 0));
     QTest::newRow("end day before start day")
-        << QDateTime(g, QTime(10, 0)) << QDateTime(g.addDays(-1), QTime(12, 0))
-        << QStringLiteral("Invalid start and end dates") << QDateTime(g.addDays(-1), QTime(12, 0));
+        << QDateTime(g, QTime(10, 0)) << QDateTime(g.addDays(-1), QTime(12, 0)) << kTarihHatasi
+        << QDateTime(g.addDays(-1), QTime(12, 0));
     QTest::newRow("over days, end earlier in the day")
         << QDateTime(g, QTime(10, 0)) << QDateTime(g.addDays(2), QTime(9, 0)) << QString()
         << QDateTime(g.addDays(2), QTime(9, 0));
@@ -335,11 +342,11 @@ void TstPlanParcalari::reddedilenRandevuEskisiniKorur() {
     QCOMPARE(y.Yerlestir(randevu("a", QDateTime(g, QTime(10, 0)), QDateTime(g, QTime(11, 0)))),
              QString());
     QCOMPARE(y.Yerlestir(randevu("a", QDateTime(g, QTime(23, 50)), QDateTime(g, QTime(0, 15)))),
-             QStringLiteral("Invalid start and end times"));
+             kSaatHatasi);
     QCOMPARE(y.Bul(QStringLiteral("a"))->baslangic, QDateTime(g, QTime(10, 0)));
     QCOMPARE(y.Yerlestir(
                  randevu("b", QDateTime(g, QTime(10, 0)), QDateTime(g.addDays(-1), QTime(11, 0)))),
-             QStringLiteral("Invalid start and end dates"));
+             kTarihHatasi);
     QCOMPARE(y.Bul(QStringLiteral("b")), nullptr);
 }
 
@@ -358,5 +365,71 @@ void TstPlanParcalari::cokGunluRandevuHerGundeGorunur() {
                  gun >= 9 && gun <= 11 ? 1 : 0);
 }
 
-QTEST_GUILESS_MAIN(TstPlanParcalari)
+void TstPlanParcalari::yanlisYilUzunRandevu() {
+    // A mistyped end year: placing it must not walk every day of its span.
+    PlanYoneticisi y;
+    const QDate bas(2025, 6, 2);
+    QCOMPARE(y.Yerlestir(randevu("yil", QDateTime(bas, QTime(9, 0)),
+                                 QDateTime(QDate(900025, 6, 2), QTime(10, 0)))),
+             QString());
+    QCOMPARE(y.Yerlestir(randevu("kisa", QDateTime(bas, QTime(9, 0)),
+                                 QDateTime(bas.addDays(1), QTime(10, 0)))),
+             QString());
+    const QString plan = QStringLiteral("Kovimaro");
+    QCOMPARE(y.GunRandevulari(bas.addDays(-1), plan).size(), 0);
+    QCOMPARE(y.GunRandevulari(bas, plan).size(), 2);
+    QCOMPARE(y.GunRandevulari(QDate(2026, 1, 1), plan).size(), 1);
+    // Moved to a short span it is listed under its days only, and deleted it is gone.
+    QCOMPARE(y.Yerlestir(randevu("yil", QDateTime(bas, QTime(9, 0)), QDateTime(bas, QTime(10, 0)))),
+             QString());
+    QCOMPARE(y.GunRandevulari(QDate(2026, 1, 1), plan).size(), 0);
+    QCOMPARE(y.Yerlestir(randevu("yil", QDateTime(bas, QTime(9, 0)),
+                                 QDateTime(QDate(9025, 6, 2), QTime(10, 0)))),
+             QString());
+    y.Sil(QStringLiteral("yil"));
+    QCOMPARE(y.GunRandevulari(QDate(2026, 1, 1), plan).size(), 0);
+    QCOMPARE(y.GunRandevulari(bas, plan).size(), 1);
+}
+
+void TstPlanParcalari::duvarSaati_data() {
+    QTest::addColumn<QDateTime>("an");
+    QTest::addColumn<qint64>("saniye");
+    QTest::addColumn<QDateTime>("sonuc");
+    const QDate ilkbahar(2026, 3, 29);
+    const QDate sonbahar(2026, 10, 25);
+    QTest::newRow("spring day, 00:00 + 10 h")
+        << QDateTime(ilkbahar, QTime(0, 0)) << qint64(10 * 3600)
+        << QDateTime(ilkbahar, QTime(10, 0));
+    QTest::newRow("autumn day, 00:00 + 10 h")
+        << QDateTime(sonbahar, QTime(0, 0)) << qint64(10 * 3600)
+        << QDateTime(sonbahar, QTime(10, 0));
+    QTest::newRow("back over midnight") << QDateTime(ilkbahar, QTime(0, 30)) << qint64(-3600)
+                                        << QDateTime(ilkbahar.addDays(-1), QTime(23, 30));
+    QTest::newRow("two days on") << QDateTime(sonbahar, QTime(8, 0)) << qint64(2 * 86400)
+                                 << QDateTime(sonbahar.addDays(2), QTime(8, 0));
+}
+
+void TstPlanParcalari::duvarSaati() {
+    QFETCH(QDateTime, an);
+    QFETCH(qint64, saniye);
+    QFETCH(QDateTime, sonuc);
+    QCOMPARE(DuvarSaatiEkle(an, saniye), sonuc);
+    QCOMPARE(DuvarSaatiFarki(an, sonuc), saniye);
+}
+
+void TstPlanParcalari::kolonBasligi() {
+    const QFontMetrics olcu(QFont(QStringLiteral("DejaVu Sans"), 9));
+    const QDate g(2026, 12, 7);  // a Monday
+    const auto genislik = [&](const char* s) {
+        return olcu.horizontalAdvance(QString::fromUtf8(s));
+    };
+    QCOMPARE(KolonBasligi(g, olcu, 1000), QStringLiteral("Pzt 07.12.2026"));
+    QCOMPARE(KolonBasligi(g, olcu, genislik("07.12.2026")), QStringLiteral("07.12.2026"));
+    QCOMPARE(KolonBasligi(g, olcu, genislik("07.12.2026") - 1), QStringLiteral("Pzt 07.12"));
+    QCOMPARE(KolonBasligi(g.addDays(2), olcu, genislik("Çar 09.12")), QStringLiteral("Çar 09.12"));
+    QCOMPARE(KolonBasligi(g, olcu, genislik("07.12")), QStringLiteral("07.12"));
+    QCOMPARE(KolonBasligi(g, olcu, 3), QStringLiteral("7"));
+}
+
+QTEST_MAIN(TstPlanParcalari)
 #include "tst_planparcalari.moc"

@@ -22,7 +22,7 @@ private slots:
     void aralikYukleme_data();
     void aralikYukleme();
     void satirdanRandevu();
-    void reddedilenSatirBirKezBildirilir();
+    void tersSatirlarCizilirBildirilmez();
     void escPencereyiKapatir();
 };
 
@@ -138,21 +138,25 @@ void TstTFAjanda::gunAdimi() {
 void TstTFAjanda::aralikYukleme_data() {
     QTest::addColumn<QDate>("ilkGun");
     QTest::addColumn<QString>("gunDugmesi");
-    QTest::addColumn<bool>("yuklendi");
-    const QDate a9(2026, 12, 9);
-    QTest::newRow("9 to 15 December") << a9 << "sSpeedButton12" << true;
-    QTest::newRow("10 December alone") << a9.addDays(1) << "sSpeedButton8" << false;
-    QTest::newRow("ends on the last day asked") << a9.addDays(-4) << "sSpeedButton12" << true;
-    QTest::newRow("ends a day after the last day asked")
-        << a9.addDays(-5) << "sSpeedButton12" << false;
-    QTest::newRow("exactly its three days") << a9 << "sSpeedButton10" << true;
-    QTest::newRow("two of its three days") << a9 << "sSpeedButton9" << false;
+    QTest::addColumn<int>("kutular");  // boxes drawn; -1: not loaded at all
+    const QDate a9(2026, 12, 9);       // the appointment runs from 9 to 11 December
+    QTest::newRow("9 to 15 December") << a9 << "sSpeedButton12" << 3;
+    QTest::newRow("10 December alone: began before, ends after")
+        << a9.addDays(1) << "sSpeedButton8" << 1;
+    QTest::newRow("ends on the last day asked") << a9.addDays(-4) << "sSpeedButton12" << 3;
+    QTest::newRow("ends a day after the last day asked") << a9.addDays(-5) << "sSpeedButton12" << 2;
+    QTest::newRow("began the day before the first day asked")
+        << a9.addDays(2) << "sSpeedButton12" << 1;
+    QTest::newRow("exactly its three days") << a9 << "sSpeedButton10" << 3;
+    QTest::newRow("two of its three days") << a9 << "sSpeedButton9" << 2;
+    QTest::newRow("the week before it") << a9.addDays(-7) << "sSpeedButton12" << -1;
+    QTest::newRow("the day after it") << a9.addDays(3) << "sSpeedButton8" << -1;
 }
 
 void TstTFAjanda::aralikYukleme() {
     QFETCH(QDate, ilkGun);
     QFETCH(QString, gunDugmesi);
-    QFETCH(bool, yuklendi);
+    QFETCH(int, kutular);
     AjandaOrtami o;
     o.ekle(satir("uc", QDate(2026, 12, 9), "10:00:00", QDate(2026, 12, 11), "12:00:00"));
     // Opened far away from it, so that only the request under test can bring it in.
@@ -160,7 +164,9 @@ void TstTFAjanda::aralikYukleme() {
     QVERIFY(!a->PlanManager->Bul(QStringLiteral("uc")));
     a.dugme(qPrintable(gunDugmesi));
     a->ETarih->setTarih(ilkGun);
-    QCOMPARE(a->PlanManager->Bul(QStringLiteral("uc")) != nullptr, yuklendi);
+    QCOMPARE(a->PlanManager->Bul(QStringLiteral("uc")) != nullptr, kutular >= 0);
+    if (kutular >= 0)
+        QCOMPARE(int(a->GunlukPlan->randevuAlanlari(QStringLiteral("uc")).size()), kutular);
 }
 
 void TstTFAjanda::satirdanRandevu() {
@@ -185,29 +191,31 @@ void TstTFAjanda::satirdanRandevu() {
     QCOMPARE(a->GunlukPlan->randevuAlanlari(QStringLiteral("alarmsiz")).size(), 1);
 }
 
-void TstTFAjanda::reddedilenSatirBirKezBildirilir() {
+void TstTFAjanda::tersSatirlarCizilirBildirilmez() {
     AjandaOrtami o;
     o.ekle(satir("iyi", kPazartesi, "10:00:00", kPazartesi, "11:00:00"));
-    o.ekle(satir("saat", kPazartesi.addDays(1), "23:50:00", kPazartesi.addDays(1), "00:15:00"));
+    o.ekle(satir("saat", kPazartesi.addDays(1), "15:00:00", kPazartesi.addDays(1), "14:00:00"));
     o.ekle(satir("gun", kPazartesi.addDays(3), "10:00:00", kPazartesi.addDays(2), "11:00:00"));
-    o.ekle(satir("sonra", kPazartesi.addDays(4), "10:00:00", kPazartesi.addDays(4), "11:00:00"));
-    AcikAjanda a;
-    const QStringList hatalar = AjandaOrtami::mesajlar(-1);
-    QCOMPARE(hatalar.size(), 1);
-    QVERIFY(hatalar[0].contains(QStringLiteral("Invalid start and end times")));
-    QVERIFY(hatalar[0].contains(QStringLiteral("Invalid start and end dates")));
-    QVERIFY(hatalar[0].contains(QStringLiteral("Randevu saat")));
-    QVERIFY(a->PlanManager->Bul(QStringLiteral("iyi")));
-    QVERIFY(a->PlanManager->Bul(QStringLiteral("sonra")));
-    QVERIFY(!a->PlanManager->Bul(QStringLiteral("saat")));
-    QVERIFY(!a->PlanManager->Bul(QStringLiteral("gun")));
-    // The days are held: stepping away and back does not report them again.
-    a.dugme("BSonraki");
-    a.dugme("sBitBtn1");
-    QCOMPARE(AjandaOrtami::mesajlar(-1).size(), 1);
-    // The list still shows every row.
-    listeyeGec(a.w);
-    QCOMPARE(a->Ds_Kayitlar->rowCount(), 4);
+    o.ekle(satir("ayni", kPazartesi.addDays(4), "10:00:00", kPazartesi.addDays(4), "10:00:00"));
+    for (int acilis = 0; acilis < 2; ++acilis) {
+        AcikAjanda a;
+        // Rows of an older file with the end before the start are drawn where
+        // they were meant to be, and nobody is told about them at every opening.
+        QVERIFY(AjandaOrtami::mesajlar(-1).isEmpty());
+        QVERIFY(a->PlanManager->Bul(QStringLiteral("iyi")));
+        const Randevu* saat = a->PlanManager->Bul(QStringLiteral("saat"));
+        QVERIFY(saat);
+        QCOMPARE(saat->bitis, QDateTime(kPazartesi.addDays(2), QTime(14, 0)));
+        const Randevu* gun = a->PlanManager->Bul(QStringLiteral("gun"));
+        QVERIFY(gun);
+        QCOMPARE(gun->baslangic, QDateTime(kPazartesi.addDays(2), QTime(11, 0)));
+        QCOMPARE(gun->bitis, QDateTime(kPazartesi.addDays(3), QTime(10, 0)));
+        QCOMPARE(a->PlanManager->Bul(QStringLiteral("ayni"))->bitis,
+                 QDateTime(kPazartesi.addDays(4), QTime(10, 15)));
+        QVERIFY(!a->GunlukPlan->randevuAlanlari(QStringLiteral("saat")).isEmpty());
+        // Still listed as stored.
+        QCOMPARE(a->Ds_Kayitlar->rowCount(), 4);
+    }
 }
 
 void TstTFAjanda::escPencereyiKapatir() {

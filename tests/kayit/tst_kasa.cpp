@@ -454,14 +454,15 @@ void TstKasa::ikiIzgaraninSutunlariSaklanir() {
     {
         auto* w = new TFKasahar;
         ac(*w, kGun1);
-        w->DbGiren->setColumnWidth(3, 150);
-        w->DbCikan->setColumnWidth(3, 222);
+        // The description fills what is left; the other columns are the user's.
+        w->DbGiren->setColumnWidth(2, 150);
+        w->DbCikan->setColumnWidth(1, 122);
         w->BCikis->click();
     }
     TFKasahar w;
     ac(w, kGun1.addDays(5));
-    QCOMPARE(w.DbGiren->columnWidth(3), 150);
-    QCOMPARE(w.DbCikan->columnWidth(3), 222);
+    QCOMPARE(w.DbGiren->columnWidth(2), 150);
+    QCOMPARE(w.DbCikan->columnWidth(1), 122);
     // The day is not kept: every opening starts at today.
     QCOMPARE(w.Gun(), kGun1.addDays(5));
 }

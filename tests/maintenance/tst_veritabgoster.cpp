@@ -52,14 +52,14 @@ void TstVeritabgoster::tabloListesi() {
     auto* t1 = v.findChild<QComboBox*>(QStringLiteral("ETablo1"));
     auto* t2 = v.findChild<QComboBox*>(QStringLiteral("ETablo2"));
     // The schema's tables and the program's own.
-    const QStringList beklenen{
-        QStringLiteral("Adresler"),       QStringLiteral("Ajanda"),
-        QStringLiteral("Alarmtakip"),     QStringLiteral("DisKimlik"),
-        QStringLiteral("EsitlemeAyari"),  QStringLiteral("EsitlemeDurumu"),
-        QStringLiteral("Hatalog"),        QStringLiteral("Kasahar"),
-        QStringLiteral("Notlar"),         QStringLiteral("Params"),
-        QStringLiteral("Sadres"),         QStringLiteral("Versiyon"),
-        QStringLiteral("Yedekdosyalar"),  QStringLiteral("Yedekler")};
+    const QStringList beklenen{QStringLiteral("Adresler"),      QStringLiteral("Ajanda"),
+                               QStringLiteral("AjandaTekrar"),  QStringLiteral("Alarmtakip"),
+                               QStringLiteral("Ayarlar"),       QStringLiteral("DisKimlik"),
+                               QStringLiteral("EsitlemeAyari"), QStringLiteral("EsitlemeDurumu"),
+                               QStringLiteral("Hatalog"),       QStringLiteral("Kasahar"),
+                               QStringLiteral("Notlar"),        QStringLiteral("Params"),
+                               QStringLiteral("Sadres"),        QStringLiteral("Versiyon"),
+                               QStringLiteral("Yedekdosyalar"), QStringLiteral("Yedekler")};
     QCOMPARE(listesi(t1), beklenen);
     QCOMPARE(listesi(t2), beklenen);
     QVERIFY(t1->currentText().isEmpty());

@@ -1,9 +1,11 @@
 // The alarms as the resident program shows them: driven through the main
 // window's tick, with the clock pinned, in the situations where they used to
 // be lost (window shown, sleep, program closed, hour and day turns, a locked
-// file, many missed at once, a tick inside an open alarm window).
+// file, many missed at once, a tick inside an open alarm window), and the
+// alarms of repeating appointments' later occurrences and of birthdays.
 #include <sqlite3.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -14,9 +16,12 @@
 
 #include "ajandatest.h"
 #include "alarm.h"
+#include "ayarlar.h"
+#include "dbhatasi.h"
 #include "mesaj.h"
 #include "revizyon.h"
 #include "sorgu.h"
+#include "tekrarkayit.h"
 #include "tfajandaalarm.h"
 #include "tfkacirilanalarmlar.h"
 #include "umainform.h"
@@ -69,6 +74,67 @@ QStringList mesajlar(const QList<Gorulen>& l) {
     return s;
 }
 
+// What an alarm window showed, in full.
+struct Uyarilan {
+    QString mesaj;
+    QString kacirilan;
+    QString randevu;
+    bool yenidenUyarilabilir = true;
+};
+
+// A step that notes the alarm window and then presses the named button
+// ("BCikis" dismisses, "BErtele10" sets it again ten minutes on).
+ModalSurucu::Adim uyarilan(QList<Uyarilan>* liste, const char* dugme = "BCikis") {
+    return [liste, dugme](QDialog* d) {
+        auto* p = qobject_cast<TFAjandaalarm*>(d);
+        QVERIFY2(p, qPrintable(d->objectName()));
+        liste->append({p->EMesaj->toPlainText(),
+                       p->LKacirilan->isVisible() ? p->LKacirilan->text() : QString(),
+                       p->LRandevu->text(), p->GrUyari->isVisible()});
+        p->findChild<QPushButton*>(QLatin1String(dugme))->click();
+    };
+}
+
+// Every Monday 10:00-11:00 from `ilk`, alarm 15 minutes before; the first
+// occurrence's alarm is its row's own, armed or not. The series keeps its
+// next alarm from the clock's now, as the entry window stores it.
+void haftalikSeri(AjandaOrtami& o, const QString& ajid, const QDate& ilk, bool ilkKurulu,
+                  const QString& kural = QStringLiteral("FREQ=WEEKLY;BYDAY=MO")) {
+    AjandaOrtami::Satir r;
+    r.ajid = ajid;
+    r.bastar = r.bittar = ilk;
+    r.bassaat = QStringLiteral("10:00:00");
+    r.bitsaat = QStringLiteral("11:00:00");
+    r.aciklama = QStringLiteral("Haftalık toplantı");
+    r.alarmvar = ilkKurulu ? 2 : 1;
+    if (ilkKurulu) {
+        r.alarmgun = ilk;
+        r.alarmsaat = 9;
+        r.alarmdak = 45;
+    }
+    o.ekle(r);
+    TekrarSerisi s;
+    s.ajid = ajid;
+    s.kural = kural;
+    s.ilk = QDateTime(ilk, QTime(10, 0));
+    s.ilkBitis = QDateTime(ilk, QTime(11, 0));
+    s.aciklama = r.aciklama;
+    s.uyariFarki = 15;
+    QVERIFY(Sessizce([&] { TekrarKayit::Yaz(o.dm.DB_Zafo, s); }));
+}
+
+// The series' row as the file holds it.
+TekrarSerisi seriOku(AjandaOrtami& o, const QString& ajid) {
+    o.dm.DB_Zafo.AcmayaCalis();
+    return TekrarKayit::Oku(o.dm.DB_Zafo, ajid).value_or(TekrarSerisi());
+}
+
+void kisiEkle(AjandaOrtami& o, const QString& ad, const QString& soyad, const QDate& dogum) {
+    o.sql(QStringLiteral("Insert Into Adresler (Ad, Soyad, Dogumtarihi, Ozeltarih) Values "
+                         "('%1', '%2', '%3 00:00:00', '1899-12-30 00:00:00')")
+              .arg(ad, soyad, dogum.toString(QStringLiteral("yyyy-MM-dd"))));
+}
+
 // The main window on the test's file; its start-up check has run.
 struct Program {
     explicit Program(TDm& dm, bool tepsi = true) : pencere(dm, tepsi) {
@@ -102,6 +168,12 @@ private slots:
     void alarmPenceresindeGelenTik();
     void tepsisizMasaustu();
     void revizyonEskiDosyayiYukseltir();
+    void tekrarinSonrakiUyarilari();
+    void ertelenenTekrarBirKezGelir();
+    void uykudaKacanTekrarBirKez();
+    void kapaliykenKacanGunlukTekrarTekListe();
+    void dogumGunuUyarisi_data();
+    void dogumGunuUyarisi();
 };
 
 void TstAlarmlar::pencereAcikken() {
@@ -454,6 +526,200 @@ void TstAlarmlar::revizyonEskiDosyayiYukseltir() {
     const QString cikti = QString::fromUtf8(kabuk.readAllStandardOutput());
     QVERIFY2(cikti.startsWith(QStringLiteral("0\nAjanda_Alarm\n")), qPrintable(cikti));
     QVERIFY2(cikti.contains(QStringLiteral("USING INDEX Ajanda_Alarm")), qPrintable(cikti));
+}
+
+void TstAlarmlar::tekrarinSonrakiUyarilari() {
+    AjandaOrtami o;
+    // Mondays 15, 22 and 29 March 2027; Berlin moves its clocks on the 28th.
+    const QDate ilk(2027, 3, 15);
+    saat(ilk, QTime(9, 0));
+    haftalikSeri(o, QStringLiteral("SERI"), ilk, true);
+    Program p(o.dm);
+    QList<Uyarilan> gorulen;
+    ModalSurucu surucu({uyarilan(&gorulen), uyarilan(&gorulen), uyarilan(&gorulen)});
+    for (int hafta = 0; hafta < 3; ++hafta) {
+        const QDate gun = ilk.addDays(7 * hafta);
+        saat(gun, QTime(9, 44, 10));
+        p.pencere.ZamanlayiciIsle();
+        QCOMPARE(gorulen.size(), hafta);
+        saat(gun, QTime(9, 45, 5));
+        p.pencere.ZamanlayiciIsle();
+        QCOMPARE(gorulen.size(), hafta + 1);
+        QCOMPARE(gorulen.last().mesaj, QStringLiteral("Haftalık toplantı"));
+        QCOMPARE(gorulen.last().kacirilan, QString());
+        QCOMPARE(
+            gorulen.last().randevu,
+            QStringLiteral("Randevu: %1 10:00").arg(gun.toString(QStringLiteral("dd.MM.yyyy"))));
+        saat(gun, QTime(9, 46));
+        p.pencere.ZamanlayiciIsle();
+        QCOMPARE(gorulen.size(), hafta + 1);
+    }
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    // Dismissed: the series waits for the next Monday.
+    QCOMPARE(seriOku(o, QStringLiteral("SERI")).sonrakiUyari,
+             QDateTime(QDate(2027, 4, 5), QTime(9, 45)));
+}
+
+void TstAlarmlar::ertelenenTekrarBirKezGelir() {
+    AjandaOrtami o;
+    const QDate gun(2027, 3, 29);
+    saat(gun.addDays(-1), QTime(12, 0));
+    haftalikSeri(o, QStringLiteral("SERI"), QDate(2027, 3, 22), false);
+    saat(gun, QTime(9, 40));
+    Program p(o.dm);
+    QList<Uyarilan> gorulen;
+    ModalSurucu surucu({uyarilan(&gorulen, "BErtele10"), uyarilan(&gorulen), uyarilan(&gorulen)});
+    saat(gun, QTime(9, 45, 3));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 1);
+    QVERIFY(gorulen[0].yenidenUyarilabilir);
+    // That occurrence alone is set again; the first row stays as it was.
+    QCOMPARE(seriOku(o, QStringLiteral("SERI")).ertelenen, QDateTime(gun, QTime(9, 55)));
+    QCOMPARE(o.oku(QStringLiteral("SERI")).alarmvar, 1);
+    for (const QTime& t : {QTime(9, 50), QTime(9, 54, 30)}) {
+        saat(gun, t);
+        p.pencere.ZamanlayiciIsle();
+    }
+    QCOMPARE(gorulen.size(), 1);
+    saat(gun, QTime(9, 55, 2));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 2);
+    QCOMPARE(gorulen[1].kacirilan, QString());
+    QCOMPARE(gorulen[1].randevu, QStringLiteral("Randevu: 29.03.2027 10:00"));
+    // Back once: not again that day.
+    for (const QTime& t : {QTime(9, 56), QTime(10, 5), QTime(23, 0)}) {
+        saat(gun, t);
+        p.pencere.ZamanlayiciIsle();
+    }
+    QCOMPARE(gorulen.size(), 2);
+    // The series goes on the next Monday.
+    saat(gun.addDays(7), QTime(9, 45, 1));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 3);
+    QCOMPARE(gorulen[2].randevu, QStringLiteral("Randevu: 05.04.2027 10:00"));
+    QCOMPARE(surucu.beklenmeyen(), 0);
+}
+
+void TstAlarmlar::uykudaKacanTekrarBirKez() {
+    AjandaOrtami o;
+    const QDate gun(2027, 3, 29);
+    saat(gun.addDays(-1), QTime(12, 0));
+    haftalikSeri(o, QStringLiteral("SERI"), QDate(2027, 3, 22), false);
+    saat(gun, QTime(9, 40));
+    Program p(o.dm);
+    QList<Uyarilan> gorulen;
+    ModalSurucu surucu({uyarilan(&gorulen)});
+    // Asleep from 9:40 to 10:30.
+    saat(gun, QTime(10, 30, 20));
+    emit p.pencere.findChild<UykuIzleyici*>()->uyandi();
+    QCOMPARE(gorulen.size(), 1);
+    QCOMPARE(gorulen[0].kacirilan, QStringLiteral("Kaçırılan alarm: 29.03.2027 09:45"));
+    QCOMPARE(gorulen[0].randevu, QStringLiteral("Randevu: 29.03.2027 10:00"));
+    saat(gun, QTime(10, 31));
+    p.pencere.ZamanlayiciIsle();
+    emit p.pencere.findChild<UykuIzleyici*>()->uyandi();
+    QCOMPARE(gorulen.size(), 1);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+}
+
+void TstAlarmlar::kapaliykenKacanGunlukTekrarTekListe() {
+    AjandaOrtami o;
+    const QDate gun(2027, 3, 22);
+    saat(gun, QTime(9, 0));
+    haftalikSeri(o, QStringLiteral("GUNLUK"), gun, true, QStringLiteral("FREQ=DAILY"));
+    { Program p(o.dm); }
+    o.dm.DB_Zafo.Close();
+    // A week away: the daily alarms of eight days come as one list.
+    saat(gun.addDays(7), QTime(12, 0, 30));
+    int satir = 0;
+    ModalSurucu surucu({[&](QDialog* d) {
+        auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
+        QVERIFY(l);
+        satir = l->kalan();
+        l->BTumunuKapat->click();
+    }});
+    {
+        Program p(o.dm);
+        QTRY_COMPARE(surucu.kalan(), 0);
+        saat(gun.addDays(7), QTime(12, 1));
+        p.pencere.ZamanlayiciIsle();
+    }
+    QCOMPARE(satir, 8);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QCOMPARE(o.oku(QStringLiteral("GUNLUK")).alarmvar, 1);
+    QCOMPARE(seriOku(o, QStringLiteral("GUNLUK")).sonrakiUyari,
+             QDateTime(gun.addDays(8), QTime(9, 45)));
+}
+
+void TstAlarmlar::dogumGunuUyarisi_data() {
+    QTest::addColumn<int>("onceGun");
+    QTest::addColumn<QStringList>("beklenen");
+    const QString gununde = QStringLiteral("🎂 Çağrı Öztürk — 37 yaşında");
+    QTest::newRow("on the day") << 0 << QStringList{gununde};
+    QTest::newRow("and two days before")
+        << 2 << QStringList{QStringLiteral("2 gün sonra: ") + gununde, gununde};
+}
+
+void TstAlarmlar::dogumGunuUyarisi() {
+    QFETCH(int, onceGun);
+    QFETCH(QStringList, beklenen);
+    AjandaOrtami o;
+    const QDate dogumGunu(2027, 3, 20);
+    kisiEkle(o, QStringLiteral("Çağrı"), QStringLiteral("Öztürk"), QDate(1990, 3, 20));
+    Ayarlar::DogumGunuHatirlatma ayar;
+    ayar.saat = QTime(8, 30);
+    ayar.onceGun = onceGun;
+    QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
+    saat(dogumGunu.addDays(-3), QTime(8, 0));
+    QList<Uyarilan> gorulen;
+    {
+        QList<ModalSurucu::Adim> adimlar;
+        for (int i = 0; i < beklenen.size(); ++i) adimlar << uyarilan(&gorulen);
+        ModalSurucu surucu(adimlar);
+        Program p(o.dm);
+        // Minute by minute around the chosen time of each day up to the birthday.
+        for (QDate g = dogumGunu.addDays(-3); g <= dogumGunu; g = g.addDays(1)) {
+            for (const QTime& t : {QTime(8, 29), QTime(8, 30, 4), QTime(8, 31), QTime(23, 59)}) {
+                saat(g, t);
+                p.pencere.ZamanlayiciIsle();
+            }
+        }
+        QCOMPARE(surucu.beklenmeyen(), 0);
+    }
+    QStringList mesajlar;
+    for (const Uyarilan& u : gorulen) {
+        mesajlar << u.mesaj;
+        QCOMPARE(u.kacirilan, QString());
+        // No row to set again: dismissing is all there is.
+        QVERIFY(!u.yenidenUyarilabilir);
+    }
+    QCOMPARE(mesajlar, beklenen);
+    QCOMPARE(gorulen.last().randevu, QStringLiteral("Gün: 20.03.2027"));
+
+    // The file taken up by a new process that morning, with the minute kept
+    // rolled back (a program ended before it could note where it got to):
+    // the reminder dismissed is not shown a second time.
+    o.dm.DB_Zafo.Close();
+    QTemporaryDir baska;
+    const QString kopya = QDir(baska.path()).filePath(QStringLiteral("Kovimaro.Vdb"));
+    QVERIFY(QFile::copy(o.dm.VeritabaniYolu(), kopya));
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(kopya.toUtf8().constData(), &db), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(db, "UPDATE Alarmtakip SET Sonkontrol='2027-03-20 08:00'", nullptr,
+                          nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(db);
+    saat(dogumGunu, QTime(8, 40));
+    TDm dm(baska.path());
+    QVERIFY(dm.DataModuleCreate());
+    Dm = &dm;
+    ModalSurucu yeniden({});
+    {
+        TFMainform pencere(dm, true);
+        QTest::qWait(50);
+    }
+    Dm = &o.dm;
+    QCOMPARE(yeniden.beklenmeyen(), 0);
 }
 
 int main(int argc, char** argv) {

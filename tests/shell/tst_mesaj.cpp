@@ -49,6 +49,8 @@ private slots:
     void uyariEnterIleKapanir();
     void soruVarsayilanDugme();
     void soruEscIptal();
+    void secimSorulmadanKapanir_data();
+    void secimSorulmadanKapanir();
     void hataEscIleKapanmaz();
     void metinOdakliHataEnterIleKapanmaz();
     void silmeOnayiEnterHayir();
@@ -96,6 +98,37 @@ void TstMesaj::soruEscIptal() {
         },
         [](QDialog* d) { QTest::keyClick(d->focusWidget(), Qt::Key_Escape); });
     QCOMPARE(cevap, 3);
+}
+
+void TstMesaj::secimSorulmadanKapanir_data() {
+    QTest::addColumn<QString>("nasil");
+    QTest::addColumn<int>("beklenen");
+    QTest::newRow("closed through the window system") << "kapat" << 0;
+    QTest::newRow("Esc") << "esc" << 0;
+    QTest::newRow("first button") << "Bonay1" << 1;
+    QTest::newRow("second button") << "BOnay2" << 2;
+    QTest::newRow("third button") << "BOnay3" << 3;
+}
+
+void TstMesaj::secimSorulmadanKapanir() {
+    QFETCH(QString, nasil);
+    QFETCH(int, beklenen);
+    static QString secim;
+    secim = nasil;
+    const int cevap = dialogla(
+        [] {
+            return SecimSor(QStringLiteral("Hangileri?"), QStringLiteral("Yalnızca bu randevu"),
+                            QStringLiteral("Bundan sonrakiler"), QStringLiteral("Tümü"), 1);
+        },
+        [](QDialog* d) {
+            if (secim == QLatin1String("kapat"))
+                d->close();
+            else if (secim == QLatin1String("esc"))
+                QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
+            else
+                d->findChild<QPushButton*>(secim)->click();
+        });
+    QCOMPARE(cevap, beklenen);
 }
 
 void TstMesaj::hataEscIleKapanmaz() {

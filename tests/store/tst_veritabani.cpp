@@ -185,7 +185,8 @@ void TstVeritabani::guncelleme() {
     QVERIFY_DB(q.Open());
     QCOMPARE(q.fieldText(QStringLiteral("Ad")), QStringLiteral("Eski kayıt"));
     q.setSql(QStringLiteral(
-        "Select count(*) As n From sqlite_master Where type = 'index' And name Like 'Ajanda_%'"));
+        "Select count(*) As n From sqlite_master Where type = 'index' And tbl_name = 'Ajanda' "
+        "And name Like 'Ajanda_%'"));
     QVERIFY_DB(q.Open());
     // Ajid, Alarmgun and Bastar, and the armed alarms' index of the revisions.
     QCOMPARE(q.fieldInt(QStringLiteral("n")), 4);

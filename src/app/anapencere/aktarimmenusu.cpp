@@ -1,14 +1,23 @@
 #include "aktarimmenusu.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include "aktarim.h"
+#include "alanlar.h"
 #include "arkaplanisi.h"
 #include "dosyasecimi.h"
+#include "kayitortak.h"
 #include "mesaj.h"
+#include "zaman.h"
 
 namespace AktarimMenusu {
 
@@ -46,7 +55,81 @@ void calistir(QWidget* sahip, const QString& veritabaniYolu, const QString& basl
         HataGoster(metin, 0);
 }
 
+// "Kasayı Dışa Aktar ...": the first and last day of the cash book's list.
+// Both must be dates and the first not after the last; a wrong range is
+// told and the window stays with what was typed.
+class TarihAraligi : public QDialog {
+public:
+    explicit TarihAraligi(QWidget* sahip) : QDialog(sahip) {
+        setObjectName(QStringLiteral("FTarihAraligi"));
+        setWindowTitle(QStringLiteral("Kasayı Dışa Aktar ..."));
+        EBaslangic = new TarihAlani(this);
+        EBaslangic->setObjectName(QStringLiteral("EBaslangic"));
+        EBitis = new TarihAlani(this);
+        EBitis->setObjectName(QStringLiteral("EBitis"));
+        // The month so far, as an accountant is usually handed it.
+        const QDate bugun = Zaman::Bugun();
+        EBaslangic->setTarih(QDate(bugun.year(), bugun.month(), 1));
+        EBitis->setTarih(bugun);
+        auto* form = new QFormLayout;
+        for (auto [etiket, alan] : {std::pair{QStringLiteral("&Başlangıç Tarihi"), EBaslangic},
+                                    std::pair{QStringLiteral("B&itiş Tarihi"), EBitis}}) {
+            auto* l = new QLabel(etiket, this);
+            l->setBuddy(alan);
+            form->addRow(l, alan);
+        }
+        auto* BTamam = KalinDugme("BTamam", QStringLiteral("Tamam"), this);
+        auto* BCikis = KalinDugme("BCikis", QStringLiteral("Vazgeç"), this);
+        BTamam->setDefault(true);
+        auto* dugmeler = new QHBoxLayout;
+        dugmeler->addStretch();
+        dugmeler->addWidget(BTamam);
+        dugmeler->addWidget(BCikis);
+        auto* duzen = new QVBoxLayout(this);
+        duzen->addLayout(form);
+        duzen->addLayout(dugmeler);
+        connect(BTamam, &QPushButton::clicked, this, [this] {
+            if (bas().isValid() && bit().isValid() && bas() <= bit()) {
+                accept();
+                return;
+            }
+            HataGoster(QStringLiteral("Lütfen geçerli bir tarih aralığı giriniz: başlangıç "
+                                      "tarihi bitiş tarihinden sonra olamaz !.."),
+                       0);
+            (bas().isValid() ? static_cast<QWidget*>(EBitis) : EBaslangic)->setFocus();
+        });
+        connect(BCikis, &QPushButton::clicked, this, &QDialog::reject);
+    }
+    QDate bas() const { return EBaslangic->tarih(); }
+    QDate bit() const { return EBitis->tarih(); }
+
+private:
+    TarihAlani* EBaslangic;
+    TarihAlani* EBitis;
+};
+
 }  // namespace
+
+void KasaDisaAktar(QWidget* sahip, const QString& veritabaniYolu) {
+    TarihAraligi aralik(sahip);
+    if (aralik.exec() != QDialog::Accepted) return;
+    Aktarim::DisaSecenekleri secenek;
+    secenek.csv = Aktarim::CsvTuru::Kasa;
+    secenek.bas = aralik.bas();
+    secenek.bit = aralik.bit();
+    QString yol = DosyaSecimi::KaydedilecekDosya(
+        sahip, QStringLiteral("Kasayı Dışa Aktar ..."),
+        QDir::home().filePath(QStringLiteral("kasa-%1-%2.csv")
+                                  .arg(secenek.bas.toString(QStringLiteral("ddMMyyyy")),
+                                       secenek.bit.toString(QStringLiteral("ddMMyyyy")))),
+        QStringLiteral("Kasa - CSV (*.csv)"));
+    if (yol.isEmpty()) return;
+    if (QFileInfo(yol).suffix().isEmpty()) yol += QStringLiteral(".csv");
+    calistir(sahip, veritabaniYolu, QStringLiteral("Dışa aktarılıyor ..."),
+             [yol, secenek](Baglanti& db, const Ilerleme& i) {
+                 return Aktarim::DisaAktar(db, yol, secenek, i);
+             });
+}
 
 void DisaAktar(QWidget* sahip, const QString& veritabaniYolu) {
     const QString ajanda = QStringLiteral("Ajanda - iCalendar (*.ics)");

@@ -42,10 +42,8 @@ TMasaustuUyarisi::TMasaustuUyarisi(const Ayar& ayar, QWidget* sahip)
     auto* resim = new QLabel;
     resim->setPixmap(ayar.resim);
     resim->setFixedWidth(ayar.resim.isNull() ? 0 : 56);
-    // The blank lines of the text are kept short so it fits the small window.
-    QString gosterilen = ayar.metin.trimmed();
-    gosterilen.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
-    auto* metin = new QLabel(gosterilen);
+    // The text's own line breaks, blank lines included, stay as written.
+    auto* metin = new QLabel(ayar.metin.trimmed());
     metin->setObjectName(QStringLiteral("Metin"));
     metin->setWordWrap(true);
     QFont mf = metin->font();
@@ -135,6 +133,15 @@ void TMasaustuUyarisi::mousePressEvent(QMouseEvent* olay) {
         tutma_ = olay->globalPosition().toPoint() - frameGeometry().topLeft();
         sure_->stop();  // the user is reading it
     }
+}
+
+void TMasaustuUyarisi::mouseReleaseEvent(QMouseEvent* olay) {
+    if (olay->button() != Qt::LeftButton || !surukleniyor_) return;
+    surukleniyor_ = false;
+    // Read or moved, it goes on to close by itself.
+    if (!bitti_ && !sure_->isActive() &&
+        !(animasyon_ && animasyon_->state() == QAbstractAnimation::Running))
+        sure_->start(ayar_.gosterim);
 }
 
 void TMasaustuUyarisi::mouseMoveEvent(QMouseEvent* olay) {

@@ -40,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent* olay) override;
     void mousePressEvent(QMouseEvent* olay) override;
     void mouseMoveEvent(QMouseEvent* olay) override;
+    void mouseReleaseEvent(QMouseEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "tfadresler.h"
 #include "tfajanda.h"
 #include "tfcarikartlar.h"
+#include "tfesitleme.h"
 #include "tfhakkinda.h"
 #include "tfkasahar.h"
 #include "tfnotlar.h"
@@ -38,4 +39,5 @@ void ModulleriKaydet() {
     diyalog<TFHakkinda>("TFHakkinda");
     TFMainform::Moduller().insert(QStringLiteral("FCARIKARTLAR"), [] { return new TFCarikartlar; });
     diyalog<TFParametreler>("TFParametreler");
+    diyalog<TFEsitleme>("TFEsitleme");
 }

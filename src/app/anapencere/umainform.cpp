@@ -14,14 +14,17 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "aktarimmenusu.h"
 #include "alarmkurali.h"
 #include "dbhatasi.h"
+#include "esitleyici.h"
 #include "kayitortak.h"
 #include "kenar.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
+#include "modulpencere.h"
 #include "tema.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -75,6 +78,7 @@ TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
     setCentralWidget(mdi_);
 
     aracCubugunuKur();
+    esitlemeyiKur();
     menuleriKur();
 
     // The logo and the web address sit at the bottom right of the frame.
@@ -210,6 +214,12 @@ void TFMainform::menuleriKur() {
           [this] { AktarimMenusu::DisaAktar(this, dm_.VeritabaniYolu()); });
     eylem(Msislemler, "MsIceAktar", QStringLiteral("İçe Aktar ..."),
           [this] { AktarimMenusu::IceAktar(this, dm_.VeritabaniYolu()); });
+    eylem(Msislemler, "MsKasaDisaAktar", QStringLiteral("Kasayı Dışa Aktar (CSV) ..."),
+          [this] { AktarimMenusu::KasaDisaAktar(this, dm_.VeritabaniYolu()); });
+    eylem(Msislemler, "MsSimdiEsitle", QStringLiteral("Şimdi Eşitle"), [this] {
+        if (!esitleyici_->Baslat())
+            statusBar()->showMessage(QStringLiteral("Eşitleme sürüyor ..."));
+    });
     QMenu* MsTanimlar = altMenu("MsTanimlar", QStringLiteral("Tanımlar"));
     eylem(MsTanimlar, "MsYedekTanimlari", QStringLiteral("Yedekleme Tanımları"),
           [this] { diyalogAc(QStringLiteral("TFTanimyedek")); });
@@ -217,6 +227,8 @@ void TFMainform::menuleriKur() {
     QMenu* Parametreler1 = altMenu("Parametreler1", QStringLiteral("Parametreler"));
     eylem(Parametreler1, "MsCalisParametre", QStringLiteral("Çalışma Parametreleri"),
           [this] { diyalogAc(QStringLiteral("TFParametreler")); });
+    eylem(Parametreler1, "MsEsitleme", QStringLiteral("Eşitleme"),
+          [this] { diyalogAc(QStringLiteral("TFEsitleme")); });
     eylem(Parametreler1, "Mstemalar", QStringLiteral("Temalar"),
           [this] { diyalogAc(QStringLiteral("TFTemalar")); });
     auto ustEylem = [this, MainMenu1](const char* ad, const QString& baslik, auto isle) {
@@ -243,6 +255,23 @@ void TFMainform::menuleriKur() {
           [] { Web::AnaSayfaAc(); });
     TrayMenu->addSeparator();
     eylem(TrayMenu, "TMsCikis", QStringLiteral("Çıkış"), [this] { TMsCikisClick(); });
+}
+
+void TFMainform::esitlemeyiKur() {
+    esitleyici_ = new Esitleyici(dm_.VeritabaniYolu(), this);
+    esitleyici_->setObjectName(QStringLiteral("Esitleyici"));
+    connect(esitleyici_, &Esitleyici::basladi, this,
+            [this] { statusBar()->showMessage(QStringLiteral("Eşitleniyor ...")); });
+    connect(esitleyici_, &Esitleyici::ilerledi, this, [this](qint64 yapilan, qint64 toplam) {
+        statusBar()->showMessage(
+            QStringLiteral("Eşitleniyor ... %1 / %2").arg(yapilan).arg(toplam));
+    });
+    connect(esitleyici_, &Esitleyici::bitti, this, [this](const AktarimSonucu& s) {
+        statusBar()->showMessage(QStringLiteral("Eşitleme: %1").arg(s.Ozet()));
+    });
+    // An open dialog may be an entry window half way through a save: the
+    // timed sync waits for the next minute then.
+    esitleyici_->ZamanlamayiAc([] { return QApplication::activeModalWidget() != nullptr; });
 }
 
 void TFMainform::FormCreate() {
@@ -396,9 +425,6 @@ void TFMainform::BirAlertMesajGoster() {
                            "açıkken ya da küçültülmüşken de alarmlarınız zamanında "
                            "gösterilir.\n");
     ayar.resim = QIcon(QStringLiteral(":/simgeler/kovimaro.svg")).pixmap(48, 48);
-    // Heights as the alert's fonts were given, in the pixels of this desktop.
-    ayar.metinBoyu = 13;
-    ayar.baslikBoyu = 15;
     Sessizce([&] {
         alert_ = new TMasaustuUyarisi(ayar, this);
         connect(alert_, &TMasaustuUyarisi::kapandi, this,
@@ -419,7 +445,8 @@ QWidget* TFMainform::ModulAc(const QString& ad) {
     if (FormAcikmi(mdi_, ad)) {
         for (QMdiSubWindow* p : pencereler) {
             if (p->widget() && p->widget()->objectName().toUpper() == ad) {
-                p->showNormal();
+                // A maximised window stays maximised; a minimised one comes back.
+                if (p->isMinimized()) p->showNormal();
                 mdi_->setActiveSubWindow(p);
                 p->raise();
                 return p->widget();
@@ -430,13 +457,20 @@ QWidget* TFMainform::ModulAc(const QString& ad) {
     if (!fabrika) return nullptr;
     QWidget* w = fabrika();
     if (!w) return nullptr;
+    auto* modul = qobject_cast<ModulPencere*>(w);
+    const QSize dis = modul && modul->disBoyut().isValid() ? modul->disBoyut() : w->size();
     QMdiSubWindow* cerceve = mdi_->addSubWindow(w);
     cerceve->setAttribute(Qt::WA_DeleteOnClose);
     cerceve->setWindowTitle(w->windowTitle());
     cerceve->setWindowIcon(windowIcon());
+    // The window's own outer size, limited by the frame and centred in it; a
+    // remembered placement replaces this as the window is shown.
+    const QSize alan = mdi_->viewport()->size();
+    const QSize boyut = dis.boundedTo(alan);
+    cerceve->resize(boyut);
+    cerceve->move(std::max(0, (alan.width() - cerceve->width()) / 2),
+                  std::max(0, (alan.height() - cerceve->height()) / 2));
     w->show();
-    // A window drawn larger than the frame starts at the frame's size.
-    cerceve->resize(cerceve->size().boundedTo(mdi_->viewport()->size()));
     cerceve->show();
     mdi_->setActiveSubWindow(cerceve);
     return w;

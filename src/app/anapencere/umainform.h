@@ -15,6 +15,7 @@ class QMdiArea;
 class QMenu;
 class QTimer;
 class QToolButton;
+class Esitleyici;
 class TDm;
 class TMasaustuUyarisi;
 class UykuIzleyici;
@@ -60,6 +61,8 @@ public:
     bool alertAcik() const { return alertAcik_; }
     bool zamanlayiciAcik() const;
     QSystemTrayIcon* tepsi() const { return JvTray; }
+    // The sync with the server: timed, from the menu and from its settings window.
+    Esitleyici* esitleyici() const { return esitleyici_; }
 
 protected:
     void closeEvent(QCloseEvent* olay) override;
@@ -73,6 +76,7 @@ private:
     void aracCubugunuKur();
     void diyalogAc(const QString& ad);
     void zamanlayiciKur();
+    void esitlemeyiKur();
 
     TDm& dm_;
     bool tepsiVar_;
@@ -81,6 +85,7 @@ private:
     QMenu* TrayMenu;
     QTimer* MyTime;
     UykuIzleyici* uyku_;
+    Esitleyici* esitleyici_ = nullptr;
     QToolButton* SbCikis = nullptr;
     QLabel* Zafologo = nullptr;
     QWidget* kose_ = nullptr;

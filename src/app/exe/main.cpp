@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "komutsatiri.h"
+#include "masaustukasasi.h"
 #include "moduller.h"
 #include "tekornek.h"
 #include "udm.h"
@@ -12,6 +13,8 @@
 #include "veriyeri.h"
 
 int main(int argc, char** argv) {
+    // Passwords go to the desktop's secret store where one answers.
+    ParolaKasasi::Kur(std::make_unique<MasaustuKasasi>());
     QStringList argumanlar;
     for (int i = 1; i < argc; ++i) argumanlar.append(QString::fromLocal8Bit(argv[i]));
     const KomutSatiri::Istek istek = KomutSatiri::Ayristir(argumanlar);

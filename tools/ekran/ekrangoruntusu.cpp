@@ -1,5 +1,6 @@
-// Screenshot driver: starts the program's main window on sample data and
-// photographs every window the build holds, one PNG each, for
+// Screenshot driver: starts the program's main window on sample data, opens
+// every window through its toolbar and menus as a person does and
+// photographs it, one PNG each, for
 // scripts/screenshots.sh. Usage: kovimaro-ekran OUTDIR [--tum-temalar]
 
 #include <QAbstractButton>
@@ -16,6 +17,7 @@
 #include <cstdio>
 
 #include "cekim.h"
+#include "gorunum.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
 #include "moduller.h"
@@ -26,11 +28,6 @@
 #include "uygulama.h"
 
 namespace {
-
-QStringList sirali(QStringList adlar) {
-    std::sort(adlar.begin(), adlar.end());
-    return adlar;
-}
 
 void tusGonder(QWidget* hedef, int tus, Qt::KeyboardModifiers tuslar) {
     QKeyEvent bas(QEvent::KeyPress, tus, tuslar);
@@ -76,16 +73,24 @@ void mdiKapat(TFMainform& ana) {
     Cekim::bekle(100);
 }
 
-// Every module window, and the entry windows and questions its buttons open.
+// What the checks find wrong in a window goes to the error output.
+void denetle(const QWidget* pencere, const QString& ad) {
+    for (const QString& h : Gorunum::Hatalar(pencere))
+        std::fprintf(stderr, "%s: %s\n", qPrintable(ad), qPrintable(h));
+}
+
+// Every module window as the toolbar or the menu opens it, at its opening
+// size, and the entry windows and questions its buttons open.
 void moduller(Cekim& cekim, TFMainform& ana) {
-    for (const QString& modul : sirali(TFMainform::Moduller().keys())) {
-        QWidget* w = ana.ModulAc(modul);
-        if (!w) continue;
-        if (auto* cerceve = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-            cerceve->showMaximized();
+    for (const Gorunum::Adim& adim : Gorunum::Adimlar()) {
+        if (!adim.modul) continue;
+        if (!Gorunum::Tetikle(ana, adim.tetik)) continue;
         Cekim::bekle(300);
-        const QString kisa = Cekim::Kisalt(modul.mid(1));
-        cekim.kaydet(&ana, QStringLiteral("modul-") + kisa);
+        auto* w = ana.findChild<QWidget*>(adim.pencere);
+        if (!w) continue;
+        denetle(w->parentWidget(), adim.ad);
+        cekim.kaydet(&ana, adim.ad);
+        const QString kisa = adim.ad.mid(6);
         for (const char* dugme : {"BYeni", "BDuzelt", "BSil"}) {
             auto* b = w->findChild<QAbstractButton*>(QLatin1String(dugme));
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
@@ -113,10 +118,11 @@ void mesajlar(Cekim& cekim) {
     cekim.modalIcinde(QStringLiteral("silme-onayi"), [] { SilonayGoster(); });
 }
 
+// Every settings dialog as its menu entry opens it.
 void diyaloglar(Cekim& cekim, TFMainform& ana) {
-    for (const QString& ad : sirali(TFMainform::Diyaloglar().keys())) {
-        const auto fabrika = TFMainform::Diyaloglar().value(ad);
-        cekim.modalIcinde(Cekim::Kisalt(ad.mid(2)), [&] { fabrika(&ana); });
+    for (const Gorunum::Adim& adim : Gorunum::Adimlar()) {
+        if (adim.modul) continue;
+        cekim.modalIcinde(adim.ad, [&] { Gorunum::Tetikle(ana, adim.tetik); });
     }
 }
 
@@ -142,8 +148,7 @@ void temaPenceresi(Cekim& cekim, const QString& tema) {
         if (!bulunan.isEmpty()) liste->setCurrentItem(bulunan.first());
         cekim.cekVeKapat(d, QStringLiteral("temalar-") + Cekim::Kisalt(tema));
     });
-    const auto fabrika = TFMainform::Diyaloglar().value(QStringLiteral("TFTemalar"));
-    if (fabrika) cekim.modalIcinde(QString(), [&] { fabrika(FMainform); });
+    cekim.modalIcinde(QString(), [] { Gorunum::Tetikle(*FMainform, QStringLiteral("Mstemalar")); });
     cekim.isleyiciKaldir(QStringLiteral("FTemalar"));
 }
 
@@ -199,9 +204,7 @@ int main(int argc, char** argv) {
                              : temalar.value(1, ic);
     temaPenceresi(cekim, ic);
     temaPenceresi(cekim, koyu);
-    if (!TFMainform::Moduller().isEmpty()) {
-        QWidget* w = ana.ModulAc(sirali(TFMainform::Moduller().keys()).first());
-        if (w) w->parentWidget()->resize(560, 360);
+    if (Gorunum::Tetikle(ana, Gorunum::Adimlar().first().tetik)) {
         Cekim::bekle(300);
         cekim.kaydet(&ana, QStringLiteral("ana-pencere-") + Cekim::Kisalt(koyu));
         mdiKapat(ana);

@@ -1,0 +1,118 @@
+#include "ozelgunler.h"
+
+#include <algorithm>
+
+#include "baglanti.h"
+#include "sorgu.h"
+#include "zaman.h"
+
+namespace {
+
+// Dates before 1901 stand for a year nobody typed (the zero date and its like).
+bool yilBilinir(const QDate& tarih) {
+    return tarih.year() > 1900;
+}
+
+void ekle(QVector<OzelGun>& sonuc, const QString& ad, const QDate& tarih, bool dogumGunu,
+          const QDate& bas, const QDate& son) {
+    if (!tarih.isValid() || tarih == Zaman::SifirTarih()) return;
+    for (int yil = bas.year(); yil <= son.year(); ++yil) {
+        const QDate gun = YildonumuGunu(tarih, yil);
+        if (gun < bas || gun > son) continue;
+        if (yilBilinir(tarih) && yil < tarih.year()) continue;
+        OzelGun o;
+        o.ad = ad;
+        o.gun = gun;
+        o.dogumGunu = dogumGunu;
+        if (dogumGunu && yilBilinir(tarih)) o.yas = yil - tarih.year();
+        sonuc.append(o);
+    }
+}
+
+}  // namespace
+
+QDate YildonumuGunu(const QDate& tarih, int yil) {
+    if (tarih.month() == 2 && tarih.day() == 29 && !QDate::isLeapYear(yil))
+        return QDate(yil, 2, 28);
+    return QDate(yil, tarih.month(), tarih.day());
+}
+
+QVector<OzelGun> OzelGunleriBul(const QVector<Kisi>& kisiler, const QDate& bas, const QDate& son) {
+    QVector<OzelGun> sonuc;
+    if (!bas.isValid() || !son.isValid() || son < bas) return sonuc;
+    for (const Kisi& k : kisiler) {
+        ekle(sonuc, k.ad, k.dogumTarihi, true, bas, son);
+        ekle(sonuc, k.ad, k.ozelTarih, false, bas, son);
+    }
+    std::sort(sonuc.begin(), sonuc.end(), [](const OzelGun& a, const OzelGun& b) {
+        if (a.gun != b.gun) return a.gun < b.gun;
+        if (a.dogumGunu != b.dogumGunu) return a.dogumGunu;
+        return a.ad < b.ad;
+    });
+    return sonuc;
+}
+
+QString OzelGunMetni(const OzelGun& g) {
+    if (!g.dogumGunu) return QStringLiteral("⭐ %1 — Özel gün").arg(g.ad);
+    if (g.yas > 0) return QStringLiteral("🎂 %1 — %2 yaşında").arg(g.ad).arg(g.yas);
+    return QStringLiteral("🎂 %1").arg(g.ad);
+}
+
+QVector<DolanUyari> DogumGunuUyarilari(const QVector<Kisi>& kisiler,
+                                       const Ayarlar::DogumGunuHatirlatma& ayar,
+                                       const QDateTime& bas, const QDateTime& son) {
+    QVector<DolanUyari> sonuc;
+    if (!ayar.acik || !bas.isValid() || !son.isValid() || son <= bas) return sonuc;
+    const int once = std::max(0, ayar.onceGun);
+    // A reminder on day D at the chosen time belongs to a day D or D + once.
+    const QVector<OzelGun> gunler =
+        OzelGunleriBul(kisiler, bas.date().addDays(-1), son.date().addDays(once + 1));
+    for (const OzelGun& g : gunler) {
+        for (int fark : {0, once}) {
+            const QDateTime an(g.gun.addDays(-fark), ayar.saat);
+            if (an <= bas || an > son) continue;
+            QString metin = OzelGunMetni(g);
+            if (fark > 0) metin = QStringLiteral("%1 gün sonra: %2").arg(fark).arg(metin);
+            sonuc.append({QString(), g.gun, an, metin, QTime()});
+            if (once == 0) break;
+        }
+    }
+    std::sort(sonuc.begin(), sonuc.end(),
+              [](const DolanUyari& a, const DolanUyari& b) { return a.an < b.an; });
+    return sonuc;
+}
+
+namespace OzelGunKayit {
+
+QVector<Kisi> Kisiler(Baglanti& db) {
+    QVector<Kisi> sonuc;
+    Sorgu q(db);
+    q.setSql(QStringLiteral("Select Ad, Soyad, Sirket, Dogumtarihi, Ozeltarih From Adresler"));
+    q.addSql(QStringLiteral("Where Dogumtarihi > :Sifir Or Ozeltarih > :Sifir"));
+    q.paramText(QStringLiteral("Sifir"), Sorgu::tarihMetni(Zaman::SifirTarihSaat().addDays(1)));
+    q.Open();
+    sonuc.reserve(q.RecordCount());
+    for (q.First(); !q.Eof(); q.Next()) {
+        Kisi k;
+        k.ad = (q.fieldText(QStringLiteral("Ad")).trimmed() + QLatin1Char(' ') +
+                q.fieldText(QStringLiteral("Soyad")).trimmed())
+                   .trimmed();
+        if (k.ad.isEmpty()) k.ad = q.fieldText(QStringLiteral("Sirket")).trimmed();
+        k.dogumTarihi = q.fieldDate(QStringLiteral("Dogumtarihi"));
+        k.ozelTarih = q.fieldDate(QStringLiteral("Ozeltarih"));
+        sonuc.append(k);
+    }
+    return sonuc;
+}
+
+}  // namespace OzelGunKayit
+
+QVector<DolanUyari> SeriVeDogumGunuUyarilari(Baglanti& db, const QDateTime& bas,
+                                             const QDateTime& son) {
+    QVector<DolanUyari> hepsi = TekrarKayit::DolanUyarilar(db, bas, son);
+    const Ayarlar::DogumGunuHatirlatma ayar = Ayarlar::DogumGunuOku(db);
+    if (ayar.acik) hepsi += DogumGunuUyarilari(OzelGunKayit::Kisiler(db), ayar, bas, son);
+    std::stable_sort(hepsi.begin(), hepsi.end(),
+                     [](const DolanUyari& a, const DolanUyari& b) { return a.an < b.an; });
+    return hepsi;
+}

@@ -1,0 +1,264 @@
+// Repeating appointments through the agenda window, as a user meets them:
+// entered once with the Tekrar group, shown on every day they fall on, listed
+// once, and changed, deleted or dragged one, from one on, or all.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "acikajanda.h"
+#include "dogumgunleri.h"
+#include "mesaj.h"
+#include "planyoneticisi.h"
+#include "tekrar.h"
+#include "tekrargrubu.h"
+#include "tekrarkayit.h"
+#include "tfajandanew.h"
+
+namespace {
+
+const QString kSeri = QStringLiteral("SERI");
+
+// Every Monday 10:00-11:00 from the pinned Monday, alarm 15 minutes before.
+void seriEkle(AjandaOrtami& o, const QString& kural = QStringLiteral("FREQ=WEEKLY;BYDAY=MO")) {
+    auto s = satir(kSeri, kPazartesi, QStringLiteral("10:00:00"), kPazartesi,
+                   QStringLiteral("11:00:00"), 2);
+    s.alarmgun = kPazartesi;
+    s.alarmsaat = 9;
+    s.alarmdak = 45;
+    o.ekle(s);
+    TekrarSerisi t;
+    t.ajid = kSeri;
+    t.kural = kural;
+    t.ilk = QDateTime(kPazartesi, QTime(10, 0));
+    t.ilkBitis = QDateTime(kPazartesi, QTime(11, 0));
+    t.uyariFarki = 15;
+    TekrarKayit::Yaz(o.dm.DB_Zafo, t);
+}
+
+QString tekrar(int hafta) {
+    return TekrarKimligi(kSeri, kPazartesi.addDays(7 * hafta));
+}
+
+QString kural(AjandaOrtami& o) {
+    const auto s = TekrarKayit::Oku(o.dm.DB_Zafo, kSeri);
+    return s ? s->kural : QString();
+}
+
+}  // namespace
+
+class TstTekrarAjanda : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { Zaman::Serbest(); }
+
+    void birKezGirilirHerHaftaGorunur() {
+        AjandaOrtami o;
+        AcikAjanda a;
+        a.dugme("sSpeedButton14");                              // 31 days
+        a->GunlukPlan->hucreSec(QPoint(0, 20), QPoint(0, 21));  // Monday 10:00-10:59
+        ModalSurucu surucu({[](QDialog* d) {
+            auto* p = qobject_cast<TFAjandanew*>(d);
+            p->EAciklama->setPlainText(QStringLiteral("Haftalık toplantı"));
+            p->EUyari->setChecked(true);
+            p->EUyaridak->setText(QStringLiteral("45"));
+            p->EUyarisaat->setText(QStringLiteral("09"));
+            p->GrTekrar->ETekrar->setCurrentIndex(TekrarKurali::Haftalik);
+            // The weekday of the start is ticked for the user.
+            QVERIFY(p->GrTekrar->ETekrarGun[0]->isChecked());
+            QCOMPARE(p->GrTekrar->ETekrarCumle->text(), QStringLiteral("Her hafta Pazartesi"));
+            p->BKaydet->click();
+        }});
+        a.dugme("Bekle");
+        QCOMPARE(surucu.kalan(), 0);
+        const QString ajid = listeAjid(a.w);
+        const auto seri = TekrarKayit::Oku(o.dm.DB_Zafo, ajid);
+        QVERIFY(seri);
+        QCOMPARE(seri->kural, QStringLiteral("FREQ=WEEKLY;BYDAY=MO"));
+        QCOMPARE(seri->uyariFarki, std::optional<int>(15));
+        QCOMPARE(seri->sonrakiUyari, QDateTime(kPazartesi.addDays(7), QTime(9, 45)));
+        for (int hafta = 0; hafta < 5; ++hafta) {
+            const auto gun = a->PlanManager->GunRandevulari(kPazartesi.addDays(7 * hafta),
+                                                            QStringLiteral("Kovimaro"));
+            QCOMPARE(gun.size(), 1);
+            QCOMPARE(gun[0]->baslangic, QDateTime(kPazartesi.addDays(7 * hafta), QTime(10, 0)));
+        }
+        QVERIFY(a->PlanManager->GunRandevulari(kPazartesi.addDays(1), QStringLiteral("Kovimaro"))
+                    .isEmpty());
+        // A later range asked for by moving the view brings its occurrences in.
+        a->ETarih->setTarih(kPazartesi.addDays(365));
+        QVERIFY(!a->PlanManager->GunRandevulari(kPazartesi.addDays(371), QStringLiteral("Kovimaro"))
+                     .isEmpty());
+        // Listed once, with its rule.
+        listeyeGec(a.w);
+        QCOMPARE(a->Ds_Kayitlar->rowCount(), 1);
+        QCOMPARE(a->Ds_Kayitlar->index(0, 5).data().toString(),
+                 QStringLiteral("Her hafta Pazartesi"));
+    }
+
+    void sil_data() {
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QStringList>("kalanlar");
+        QTest::newRow("yalnızca bu") << 1 << QStringList{tekrar(0), tekrar(2), tekrar(3)};
+        QTest::newRow("bundan sonrakiler") << 2 << QStringList{tekrar(0)};
+        QTest::newRow("tümü") << 3 << QStringList{};
+    }
+    void sil() {
+        QFETCH(int, cevap);
+        QFETCH(QStringList, kalanlar);
+        AjandaOrtami o;
+        seriEkle(o);
+        AcikAjanda a;
+        a.dugme("sSpeedButton14");  // 31 days
+        a->GunlukPlan->hucreSec(QPoint(7, 20), QPoint(7, 20));
+        a->GunlukPlan->randevuSec(tekrar(1));
+        MesajTest::CevapEkle(cevap);
+        MesajTest::CevapEkle(1);  // the delete confirmation
+        a.dugme("BSil");
+        QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Soru).size(), 1);
+        QStringList gorunen;
+        for (int hafta = 0; hafta < 4; ++hafta)
+            if (a->PlanManager->Bul(tekrar(hafta))) gorunen << tekrar(hafta);
+        QCOMPARE(gorunen, kalanlar);
+        QCOMPARE(o.oku(kSeri).ajid.isEmpty(), cevap == 3);
+        if (cevap == 1) QCOMPARE(TekrarKayit::Oku(o.dm.DB_Zafo, kSeri)->istisnalar.size(), 1);
+        if (cevap == 2) QVERIFY(kural(o).contains(QStringLiteral("UNTIL=20261213T235959")));
+    }
+
+    void yalnizcaBuDegisir() {
+        AjandaOrtami o;
+        seriEkle(o);
+        AcikAjanda a;
+        a.dugme("sSpeedButton13");  // 14 days
+        a->GunlukPlan->hucreSec(QPoint(0, 20), QPoint(0, 20));
+        a->GunlukPlan->randevuSec(tekrar(0));
+        MesajTest::CevapEkle(1);
+        ModalSurucu surucu({[](QDialog* d) {
+            auto* p = qobject_cast<TFAjandanew*>(d);
+            QCOMPARE(p->EBastar->tarih(), kPazartesi);
+            QVERIFY(!p->GrTekrar->isEnabled());
+            QCOMPARE(p->EUyarisaat->text(), QStringLiteral("09"));
+            QCOMPARE(p->EUyaridak->text(), QStringLiteral("45"));
+            p->EBassaat->setTime(QTime(14, 0));
+            p->EBitsaat->setTime(QTime(15, 0));
+            p->BKaydet->click();
+        }});
+        a.dugme("BDuzelt");
+        QCOMPARE(surucu.kalan(), 0);
+        // The first Monday is an exception and a row of its own at 14:00; the
+        // series' row no longer alarms for it.
+        QVERIFY(!a->PlanManager->Bul(tekrar(0)));
+        QVERIFY(a->PlanManager->Bul(tekrar(1)));
+        const auto gun = a->PlanManager->GunRandevulari(kPazartesi, QStringLiteral("Kovimaro"));
+        QCOMPARE(gun.size(), 1);
+        QCOMPARE(gun[0]->baslangic.time(), QTime(14, 0));
+        QCOMPARE(o.oku(kSeri).alarmvar, 1);
+        QCOMPARE(o.satirSayisi(), 2);
+    }
+
+    void tasima_data() {
+        QTest::addColumn<int>("cevap");
+        QTest::addColumn<QString>("kural");
+        QTest::newRow("yalnızca bu") << 1 << "FREQ=WEEKLY;BYDAY=MO";
+        QTest::newRow("bundan sonrakiler") << 2 << "FREQ=WEEKLY;UNTIL=20261213T235959;BYDAY=MO";
+        QTest::newRow("tümü") << 3 << "FREQ=WEEKLY;BYDAY=TU";
+    }
+    void tasima() {
+        QFETCH(int, cevap);
+        QFETCH(QString, kural);
+        AjandaOrtami o;
+        seriEkle(o);
+        AcikAjanda a;
+        a.dugme("sSpeedButton13");  // 14 days
+        // The second Monday dragged to Tuesday 12:00-13:00.
+        const QDate sali = kPazartesi.addDays(8);
+        MesajTest::CevapEkle(cevap);
+        emit a->GunlukPlan->RandevuTasindi(tekrar(1), QDateTime(sali, QTime(12, 0)),
+                                           QDateTime(sali, QTime(13, 0)));
+        QCOMPARE(::kural(o), kural);
+        const auto gun = a->PlanManager->GunRandevulari(sali, QStringLiteral("Kovimaro"));
+        QCOMPARE(gun.size(), 1);
+        QCOMPARE(gun[0]->baslangic, QDateTime(sali, QTime(12, 0)));
+        QVERIFY(!a->PlanManager->Bul(tekrar(1)));
+        // "All" moves the first one too; the others keep the first Monday.
+        QCOMPARE(a->PlanManager->GunRandevulari(kPazartesi, QStringLiteral("Kovimaro")).size(),
+                 cevap == 3 ? 0 : 1);
+        QCOMPARE(o.satirSayisi(), cevap == 3 ? 1 : 2);
+    }
+
+    // The question left unanswered (closed, Esc): nothing changes, whatever
+    // the user was about to do with the occurrence.
+    void vazgecilirse_data() {
+        QTest::addColumn<QString>("islem");
+        QTest::newRow("taşıma") << "tasi";
+        QTest::newRow("silme") << "sil";
+        QTest::newRow("değiştirme") << "duzelt";
+    }
+    void vazgecilirse() {
+        QFETCH(QString, islem);
+        AjandaOrtami o;
+        seriEkle(o);
+        AcikAjanda a;
+        a.dugme("sSpeedButton13");  // 14 days
+        const QDate sali = kPazartesi.addDays(8);
+        MesajTest::CevapEkle(0);
+        ModalSurucu surucu({});
+        if (islem == QLatin1String("tasi")) {
+            emit a->GunlukPlan->RandevuTasindi(tekrar(1), QDateTime(sali, QTime(12, 0)),
+                                               QDateTime(sali, QTime(13, 0)));
+        } else {
+            a->GunlukPlan->hucreSec(QPoint(7, 20), QPoint(7, 20));
+            a->GunlukPlan->randevuSec(tekrar(1));
+            a.dugme(islem == QLatin1String("sil") ? "BSil" : "BDuzelt");
+        }
+        // Asked once; no delete confirmation, no entry window after it.
+        QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Soru).size(), 1);
+        QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Silonay).size(), 0);
+        QCOMPARE(surucu.beklenmeyen(), 0);
+        QCOMPARE(kural(o), QStringLiteral("FREQ=WEEKLY;BYDAY=MO"));
+        QVERIFY(TekrarKayit::Oku(o.dm.DB_Zafo, kSeri)->istisnalar.isEmpty());
+        QCOMPARE(o.satirSayisi(), 1);
+        const auto pazartesi = a->PlanManager->Bul(tekrar(1));
+        QVERIFY(pazartesi);
+        QCOMPARE(pazartesi->baslangic, QDateTime(kPazartesi.addDays(7), QTime(10, 0)));
+        QVERIFY(a->PlanManager->GunRandevulari(sali, QStringLiteral("Kovimaro")).isEmpty());
+    }
+
+    // Birthdays come from the address book: a band on their day and the list
+    // of the next 30 days, 29 February on the 28th in other years.
+    void dogumGunleri() {
+        AjandaOrtami o;
+        o.sql(
+            QStringLiteral("Insert Into Adresler (Ad, Soyad, Dogumtarihi, Ozeltarih, Keyvalue) "
+                           "Values ('Çağrı', 'Öztürk', '1990-12-09 00:00:00', "
+                           "'1899-12-30 00:00:00', 'K1')"));
+        o.sql(
+            QStringLiteral("Insert Into Adresler (Ad, Soyad, Dogumtarihi, Ozeltarih, Keyvalue) "
+                           "Values ('Deniz', '', '1992-02-29 00:00:00', '1899-12-30 00:00:00', "
+                           "'K2')"));
+        AcikAjanda a;
+        QCOMPARE(a->GunlukPlan->gunBandi(kPazartesi.addDays(2)),
+                 QStringList{QStringLiteral("🎂 Çağrı Öztürk — 36 yaşında")});
+        QVERIFY(a->GunlukPlan->gunBandi(kPazartesi).isEmpty());
+        a->ETarih->setTarih(QDate(2027, 2, 27));
+        QCOMPARE(a->GunlukPlan->gunBandi(QDate(2027, 2, 28)),
+                 QStringList{QStringLiteral("🎂 Deniz — 35 yaşında")});
+        QStringList liste;
+        ModalSurucu surucu({[&](QDialog* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Yaklaşan Doğum Günleri ..."));
+            auto* l = bul<QListWidget>(d, "LDogumGunleri");
+            for (int i = 0; i < l->count(); ++i) liste << l->item(i)->text();
+            d->reject();
+        }});
+        a.dugme("BDogumGunleri");
+        QCOMPARE(liste, QStringList{QStringLiteral("09.12.2026  🎂 Çağrı Öztürk — 36 yaşında")});
+    }
+};
+
+QTEST_MAIN(TstTekrarAjanda)
+#include "tst_tekrarajanda.moc"
