@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Kovimaro.
+# Installs what is missing, builds the program (only the program: no tests or
+# benchmarks), and starts Kovimaro. Arguments go to the program
+# (./run.sh --yedekle ~/yedek).
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/kur.sh
-scripts/derle.sh
-exec build/bin/kovimaro
+HEDEF=kovimaro scripts/derle.sh
+exec build/bin/kovimaro "$@"

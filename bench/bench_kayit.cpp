@@ -134,7 +134,8 @@ void adresler(int kisiSayisi) {
         g.BKaydetClick();
         w->Kaydedildi(g, 1);
         kayit.bitir();
-        if (w->sorgu().fieldText(QStringLiteral("Keyvalue")) != g.Keyvalue)
+        if (w->liste()->deger(w->izgara()->satir(), QStringLiteral("Keyvalue")).toString() !=
+            g.Keyvalue)
             std::printf("UYARI: imleç yeni kişide değil\n");
         w->BCikis->click();
         delete w;

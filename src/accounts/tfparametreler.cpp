@@ -99,7 +99,9 @@ TFParametreler::TFParametreler(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FParametreler"));
     setWindowTitle(QStringLiteral("Çalışma Parametreleri ..."));
     kur();
-    setFixedSize(501, 411);
+    // The designed size, wider only where the fields need the room (a larger
+    // desktop font, the reminder row).
+    setFixedSize(QSize(501, 411).expandedTo(minimumSizeHint()));
 }
 
 void TFParametreler::kur() {

@@ -1,7 +1,7 @@
 #include "tfadresler.h"
 
+#include "siraanahtari.h"
 #include "tfadreslernew.h"
-#include "turkce.h"
 #include "udm.h"
 
 namespace {
@@ -36,6 +36,13 @@ ListePencere::Tanim tanim() {
             QStringLiteral("Adresler"),
             QStringLiteral("Adresler"),
             QStringLiteral("DbAdresler"),
+            // Turkish order (Çetin after Cem, İsmail after Irmak) through the
+            // stored key of Ad and Soyad and its index.
+            {QStringLiteral("Adresler"),
+             QStringLiteral("Adresler.*"),
+             {QStringLiteral("Siraanahtari")},
+             false,
+             QString()},
             sutunlar,
             QSize(728, 357)};
 }
@@ -44,11 +51,10 @@ ListePencere::Tanim tanim() {
 
 TFAdresler::TFAdresler(QWidget* parent) : ListePencere(tanim(), Dm->DB_Zafo, Dm->Q_Temp, parent) {}
 
-QStringList TFAdresler::ListeSql() {
-    // Turkish order: Çetin after Cem, İsmail after Irmak.
-    return {
-        QStringLiteral("Select Adresler.* From Adresler Order By Ad Collate %1, Soyad Collate %1")
-            .arg(QLatin1String(Turkce::kHarmanlama))};
+void TFAdresler::listedenOnce() {
+    // Contacts written since the last look (here, by an import or by another
+    // SQLite tool) get their sort key first.
+    SiraAnahtari::Tamamla(db());
 }
 
 QString TFAdresler::silSql() const {
@@ -59,13 +65,13 @@ std::unique_ptr<GirisPencere> TFAdresler::girisPenceresi() {
     return std::make_unique<TFAdreslernew>(this);
 }
 
-void TFAdresler::kayittanSonra(const GirisPencere& giris, int) {
+int TFAdresler::kayittanSonra(const GirisPencere& giris, int) {
     // The key finds the row wherever the sort put it; no match leaves the first
     // row current. Keys differ in letter case alone, so they are compared exactly.
-    sorgu().Locate(QStringLiteral("Keyvalue"), static_cast<const TFAdreslernew&>(giris).Keyvalue,
-                   Qt::CaseSensitive);
+    return liste()->BulAlan(QStringLiteral("Keyvalue"),
+                            static_cast<const TFAdreslernew&>(giris).Keyvalue);
 }
 
-void TFAdresler::silmedenSonra(qint64 sirano) {
-    sorgu().Locate(QStringLiteral("Sirano"), sirano - 1);
+int TFAdresler::silmedenSonra(qint64 sirano) {
+    return liste()->Bul(sirano - 1);
 }

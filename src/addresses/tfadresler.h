@@ -14,12 +14,10 @@ public:
     // Reads the list again (AdresleriYukle), standing on the last row.
     void AdresleriYukle() { Yukle(); }
 
-    static QStringList ListeSql();
-
 protected:
-    QStringList listeSql() const override { return ListeSql(); }
     QString silSql() const override;
     std::unique_ptr<GirisPencere> girisPenceresi() override;
-    void kayittanSonra(const GirisPencere& giris, int istenen) override;
-    void silmedenSonra(qint64 sirano) override;
+    void listedenOnce() override;
+    int kayittanSonra(const GirisPencere& giris, int istenen) override;
+    int silmedenSonra(qint64 sirano) override;
 };

@@ -19,7 +19,7 @@
 #include "kenar.h"
 #include "mesaj.h"
 #include "planyoneticisi.h"
-#include "sorgumodeli.h"
+#include "sayfalimodel.h"
 #include "tekrar.h"
 #include "tekrarkayit.h"
 #include "turkce.h"
@@ -57,8 +57,7 @@ QButtonGroup* degerDugmeleri(const QString& etiket, int ilkNo, std::initializer_
 TFAjanda::TFAjanda(QWidget* parent)
     : ModulPencere(QStringLiteral("FAjanda"),
                    Yerlesim(QStringLiteral("Ajanda"), QStringLiteral("Kovimaro")), parent),
-      Q_Ajanda(Dm->DB_Zafo),
-      Q_Kayitlar(Dm->DB_Zafo) {
+      Q_Ajanda(Dm->DB_Zafo) {
     setWindowTitle(QStringLiteral("Ajanda ..."));
     PlanManager = new PlanYoneticisi(this);
     PlanManager->setObjectName(QStringLiteral("PlanManager"));
@@ -183,40 +182,42 @@ QWidget* TFAjanda::gunlukSayfasi() {
 QWidget* TFAjanda::kayitlarSayfasi() {
     auto* sayfa = new QWidget(this);
     sayfa->setObjectName(QStringLiteral("Stumadres"));
-    DbKayitlar = new QTableView(sayfa);
-    DbKayitlar->setObjectName(QStringLiteral("DbKayitlar"));
     // A missing date (the zero date) shows as an empty cell.
     const Qt::Alignment sol = Qt::AlignLeft | Qt::AlignVCenter;
     const auto tarih = [](const QVariant& deger) { return Turkce::Tarih(Sorgu::gunOku(deger)); };
-    Ds_Kayitlar = new SorguModeli(
-        Q_Kayitlar,
-        {{QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
-         {QStringLiteral("Bassaat"), QStringLiteral("Baş.Saati"), 80, sol, {}},
-         {QStringLiteral("Bittar"), QStringLiteral("Bit.Tarihi"), 86, sol, tarih},
-         {QStringLiteral("Bitsaat"), QStringLiteral("Bit.Saati"), 76, sol, {}},
-         {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 379, sol, {}},
-         {QStringLiteral("Tekrar"), QStringLiteral("Tekrar"), 260, sol,
-          [](const QVariant& kural) {
-              return kural.toString().isEmpty() ? QString() : TekrarCumlesi(kural.toString());
-          }}},
-        this);
+    const QList<SorguSutunu> sutunlar = {
+        {QStringLiteral("Bastar"), QStringLiteral("Baş.Tarihi"), 89, sol, tarih},
+        {QStringLiteral("Bassaat"), QStringLiteral("Baş.Saati"), 80, sol, {}},
+        {QStringLiteral("Bittar"), QStringLiteral("Bit.Tarihi"), 86, sol, tarih},
+        {QStringLiteral("Bitsaat"), QStringLiteral("Bit.Saati"), 76, sol, {}},
+        {QStringLiteral("Aciklama"), QStringLiteral("Açıklama"), 379, sol, {}},
+        {QStringLiteral("Tekrar"), QStringLiteral("Tekrar"), 260, sol, [](const QVariant& kural) {
+             return kural.toString().isEmpty() ? QString() : TekrarCumlesi(kural.toString());
+         }}};
+    // A repeating appointment is listed once, as its row, with its rule.
+    const QString alanlar =
+        TekrarKayit::TabloVar(Dm->DB_Zafo)
+            ? QStringLiteral(
+                  "Ajanda.*, (Select Kural From AjandaTekrar Where AjandaTekrar.Ajid "
+                  "= Ajanda.Ajid) As Tekrar")
+            : QStringLiteral("Ajanda.*, '' As Tekrar");
+    // Every appointment by its start, read a screenful at a time along the index
+    // Ajanda_Liste.
+    auto* izgara = new SayfaliIzgara(Dm->DB_Zafo,
+                                     {QStringLiteral("Ajanda"),
+                                      alanlar,
+                                      {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
+                                      false,
+                                      QString()},
+                                     sutunlar, sayfa);
+    DbKayitlar = izgara;
+    DbKayitlar->setObjectName(QStringLiteral("DbKayitlar"));
+    Ds_Kayitlar = izgara->modeli();
     Ds_Kayitlar->setObjectName(QStringLiteral("Ds_Kayitlar"));
-    DbKayitlar->setModel(Ds_Kayitlar);
-    DbKayitlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DbKayitlar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DbKayitlar->setSelectionMode(QAbstractItemView::SingleSelection);
-    DbKayitlar->setShowGrid(true);
+    // The agenda's grid keeps its own row height and widths, unscaled.
     DbKayitlar->verticalHeader()->setDefaultSectionSize(22);
     DbKayitlar->verticalHeader()->setFixedWidth(18);
-    DbKayitlar->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    for (int i = 0; i < Ds_Kayitlar->columnCount(); ++i)
-        DbKayitlar->setColumnWidth(i, Ds_Kayitlar->sutunlar()[i].genislik);
-    connect(DbKayitlar->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& simdiki) {
-                if (!simdiki.isValid()) return;
-                Q_Kayitlar.setRecNo(simdiki.row());
-                Ds_Kayitlar->imlecDegisti();
-            });
+    for (int i = 0; i < sutunlar.size(); ++i) DbKayitlar->setColumnWidth(i, sutunlar[i].genislik);
 
     BGridekle = KalinDugme("BGridekle", QStringLiteral("Ekle"), sayfa);
     BGridduzelt = KalinDugme("BGridduzelt", QStringLiteral("Düzelt"), sayfa);
@@ -315,14 +316,19 @@ void TFAjanda::BSilClick() {
         DuzMesaj(QStringLiteral("Önce silinecek kaydı seçin."));
 }
 
+QString TFAjanda::listedekiAjid() const {
+    const int satir = DbKayitlar->satir();
+    return satir < 0 ? QString() : Ds_Kayitlar->deger(satir, QStringLiteral("Ajid")).toString();
+}
+
 void TFAjanda::BGridduzeltClick() {
-    if (!Q_Kayitlar.Active() || Q_Kayitlar.RecordCount() == 0) return;
-    AjandaDuzelt(Q_Kayitlar.fieldText(QStringLiteral("Ajid")));
+    if (DbKayitlar->bos()) return;
+    AjandaDuzelt(listedekiAjid());
 }
 
 void TFAjanda::BSil2Click() {
-    if (!Q_Kayitlar.Active() || Q_Kayitlar.RecordCount() == 0) return;
-    AjandaSil(Q_Kayitlar.fieldText(QStringLiteral("Ajid")));
+    if (DbKayitlar->bos()) return;
+    AjandaSil(listedekiAjid());
 }
 
 void TFAjanda::listeyiYenile(const QString& ajid) {
@@ -342,35 +348,14 @@ void TFAjanda::SayfaDegisti() {
 void TFAjanda::listeyiOku(const QString& ajid) {
     listeBekliyor_ = false;
     listeHedefi_.clear();
+    int satir = 0;
     try {
-        Ds_Kayitlar->yenidenCalistir([this] {
-            Q_Kayitlar.Close();
-            // A repeating appointment is listed once, as its row, with its rule.
-            if (TekrarKayit::TabloVar(Dm->DB_Zafo))
-                Q_Kayitlar.setSql(QStringLiteral(
-                    "Select ajanda.*, AjandaTekrar.Kural As Tekrar from ajanda Left Join "
-                    "AjandaTekrar On AjandaTekrar.Ajid = ajanda.Ajid Order By Bastar, Bassaat"));
-            else
-                Q_Kayitlar.setSql(QStringLiteral(
-                    "Select ajanda.*, '' As Tekrar from ajanda Order By Bastar, Bassaat"));
-            Q_Kayitlar.Open();
-        });
+        Ds_Kayitlar->Yukle();
+        satir = ajid.isEmpty() ? Ds_Kayitlar->rowCount() - 1
+                               : qMax(0, Ds_Kayitlar->BulAlan(QStringLiteral("Ajid"), ajid));
     } catch (const DbHatasi& hata) {
         HataPenceresi(hata);
         return;
     }
-    if (ajid.isEmpty())
-        Q_Kayitlar.Last();
-    else if (!Q_Kayitlar.Locate(QStringLiteral("Ajid"), ajid))
-        Q_Kayitlar.First();
-    listeKonumunuGoster();
-}
-
-void TFAjanda::listeKonumunuGoster() {
-    const int satir = Q_Kayitlar.RecNo();
-    Ds_Kayitlar->imlecDegisti();
-    if (satir < 0) return;
-    const QModelIndex indeks = Ds_Kayitlar->index(satir, 0);
-    DbKayitlar->setCurrentIndex(indeks);
-    DbKayitlar->scrollTo(indeks);
+    DbKayitlar->satiraGit(satir);
 }

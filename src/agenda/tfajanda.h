@@ -1,10 +1,10 @@
 #pragma once
 
 #include "modulpencere.h"
+#include "sayfalimodel.h"
 #include "sorgu.h"
 
 class GunlukPlanGorunumu;
-class SorguModeli;
 class PlanYoneticisi;
 class QAction;
 class QButtonGroup;
@@ -44,8 +44,8 @@ public:
     QWidget* Stumadres;
     GunlukPlanGorunumu* GunlukPlan;
     PlanYoneticisi* PlanManager;
-    QTableView* DbKayitlar;
-    SorguModeli* Ds_Kayitlar;
+    SayfaliIzgara* DbKayitlar;
+    SayfaliModel* Ds_Kayitlar;
     TarihAlani* ETarih;
     QToolButton* sBitBtn1;
     QToolButton* BSonraki;
@@ -63,7 +63,9 @@ public:
     QAction* Mspmevkaydegis;
     QAction* Mspmekaysil;
     Sorgu Q_Ajanda;
-    Sorgu Q_Kayitlar;
+
+    // Ajid of the list's current row; empty when none.
+    QString listedekiAjid() const;
 
 protected:
     void showEvent(QShowEvent* olay) override;
@@ -93,7 +95,6 @@ private:
     void listeyiYenile(const QString& ajid = QString());
     void listeyiOku(const QString& ajid);
     void SayfaDegisti();
-    void listeKonumunuGoster();
     void satiriGunlugeAktar(const QString& ajid);
 
     // Repeating appointments (tfajanda_tekrar.cpp). The day view knows each

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <atomic>
 #include <cstdio>
 
 #include "arkaplanisi.h"
@@ -18,6 +19,7 @@
 #include "udm.h"
 #include "uygulama.h"
 #include "veriyeri.h"
+#include "yedekisleri.h"
 
 namespace KomutSatiri {
 
@@ -28,6 +30,7 @@ struct Secenek {
     const char* ad;
     const char* ikinciAd;
     const char* degerAdi;  // null: takes no value
+    bool istegeBagli;      // the value may be left out (the next argument is not an option)
     const char* aciklama;
     void (*isle)(Istek& istek, const QString& deger);
 };
@@ -59,26 +62,32 @@ void kasaAraligi(Istek& istek, const QString& deger) {
 }
 
 const Secenek kSecenekler[] = {
-    {"--ice-aktar", nullptr, "DOSYA", "Dosyayı içe aktarır (.ics ajanda, .vcf fihrist).",
+    {"--ice-aktar", nullptr, "DOSYA", false, "Dosyayı içe aktarır (.ics ajanda, .vcf fihrist).",
      [](Istek& i, const QString& d) {
          isSec(i, Istek::IceAktar);
          i.dosya = mutlak(d);
      }},
-    {"--disa-aktar", nullptr, "DOSYA",
+    {"--disa-aktar", nullptr, "DOSYA", false,
      "Dosyaya dışa aktarır (.ics ajanda, .vcf fihrist, .csv ile --fihrist ya da --kasa).",
      [](Istek& i, const QString& d) {
          isSec(i, Istek::DisaAktar);
          i.dosya = mutlak(d);
      }},
-    {"--fihrist", nullptr, nullptr, "CSV olarak fihristi yazar.",
+    {"--fihrist", nullptr, nullptr, false, "CSV olarak fihristi yazar.",
      [](Istek& i, const QString&) { i.secenek.csv = Aktarim::CsvTuru::Fihrist; }},
-    {"--kasa", nullptr, "GG.AA.YYYY-GG.AA.YYYY", "CSV olarak kasayı bu tarihler arasında yazar.",
-     kasaAraligi},
-    {"--vcard4", nullptr, nullptr, "Kartvizitleri vCard 4.0 olarak yazar (olağanı 3.0).",
+    {"--kasa", nullptr, "GG.AA.YYYY-GG.AA.YYYY", false,
+     "CSV olarak kasayı bu tarihler arasında yazar.", kasaAraligi},
+    {"--vcard4", nullptr, nullptr, false, "Kartvizitleri vCard 4.0 olarak yazar (olağanı 3.0).",
      [](Istek& i, const QString&) { i.secenek.vcardSurumu = QStringLiteral("4.0"); }},
-    {"--esitle", nullptr, nullptr, "Sunucu ile şimdi eşitler.",
+    {"--esitle", nullptr, nullptr, false, "Sunucu ile şimdi eşitler.",
      [](Istek& i, const QString&) { isSec(i, Istek::Esitle); }},
-    {"--yardim", "--help", nullptr, "Bu yardımı gösterir.",
+    {"--yedekle", nullptr, "KLASÖR", true,
+     "Veritabanını ve yedeklenecek dosyaları KLASÖR'e (verilmezse yedek klasörüne) yedekler.",
+     [](Istek& i, const QString& d) {
+         isSec(i, Istek::Yedekle);
+         if (!d.isEmpty()) i.klasor = mutlak(d);
+     }},
+    {"--yardim", "--help", nullptr, false, "Bu yardımı gösterir.",
      [](Istek& i, const QString&) { i.tur = Istek::Yardim; }},
 };
 
@@ -98,7 +107,46 @@ int sonucuBildir(const AktarimSonucu& s) {
     return cikisKodu(s);
 }
 
+// A backup as the backup window takes it: a consistent copy of the file and
+// the listed files, recorded in Yedekler.
+AktarimSonucu yedekle(Baglanti& db, const QString& klasor, const Ilerleme& ilerleme) {
+    AktarimSonucu sonuc;
+    try {
+        const Yedekleme::Istek istek = YedekIsleri::Istek(db, false, klasor);
+        std::atomic_bool iptal{false};
+        const Yedekleme::Sonuc s = Yedekleme::Yedekle(
+            istek,
+            [&](qint64 yapilan, qint64 toplam) {
+                if (ilerleme && !ilerleme(yapilan, toplam)) iptal = true;
+            },
+            &iptal);
+        YedekIsleri::SonucuKaydet(db, istek, s);
+        if (s.tamam)
+            sonuc.ozetMetni = YedekIsleri::Ozet(s);
+        else
+            sonuc.hata = YedekIsleri::Ozet(s);
+        sonuc.iptal = s.iptal;
+    } catch (const DbHatasi& hata) {
+        sonuc.hata = QStringLiteral("Yedekleme başarısız: %1").arg(hata.mesaj());
+    }
+    return sonuc;
+}
+
 }  // namespace
+
+bool GrafikOturumVar() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+const char* GrafikOturumYokMetni() {
+    return "Kovimaro bir masaüstü oturumunda çalışır; grafik oturum bulunamadı (DISPLAY ya da "
+           "WAYLAND_DISPLAY yok).\n"
+           "Kovimaro needs a graphical desktop session; none was found (no DISPLAY or "
+           "WAYLAND_DISPLAY).\n"
+           "Seçenekler / options: kovimaro --yardim\n";
+}
 
 Istek Ayristir(const QStringList& argumanlar) {
     Istek istek;
@@ -122,7 +170,10 @@ Istek Ayristir(const QStringList& argumanlar) {
                 istek.hata = QStringLiteral("Bilinmeyen seçenek: %1").arg(ad);
             continue;
         }
-        if (bulunan->degerAdi && !degerVar) {
+        if (bulunan->degerAdi && !degerVar && bulunan->istegeBagli) {
+            if (i + 1 < argumanlar.size() && !argumanlar.at(i + 1).startsWith(QLatin1Char('-')))
+                deger = argumanlar.at(++i);
+        } else if (bulunan->degerAdi && !degerVar) {
             if (i + 1 >= argumanlar.size()) {
                 istek.hata = QStringLiteral("%1 bir değer bekler: %2")
                                  .arg(ad, QLatin1String(bulunan->degerAdi));
@@ -146,7 +197,9 @@ QString Yardim() {
     for (const Secenek& s : kSecenekler) {
         QString ad = QString::fromLatin1(s.ad);
         if (s.ikinciAd) ad += QStringLiteral(", ") + QLatin1String(s.ikinciAd);
-        if (s.degerAdi) ad += QLatin1Char(' ') + QLatin1String(s.degerAdi);
+        if (s.degerAdi)
+            ad += s.istegeBagli ? QStringLiteral(" [%1]").arg(QString::fromUtf8(s.degerAdi))
+                                : QLatin1Char(' ') + QString::fromUtf8(s.degerAdi);
         satirlar.append(QStringLiteral("  %1\n      %2").arg(ad, QString::fromUtf8(s.aciklama)));
     }
     satirlar << QString()
@@ -162,6 +215,7 @@ QByteArray Istek::Paketle() const {
     QJsonObject o;
     o[QStringLiteral("tur")] = int(tur);
     o[QStringLiteral("dosya")] = dosya;
+    o[QStringLiteral("klasor")] = klasor;
     o[QStringLiteral("csv")] = int(secenek.csv);
     o[QStringLiteral("bas")] = secenek.bas.toString(Qt::ISODate);
     o[QStringLiteral("bit")] = secenek.bit.toString(Qt::ISODate);
@@ -173,9 +227,10 @@ Istek Istek::Coz(const QByteArray& paket) {
     const QJsonObject o = QJsonDocument::fromJson(paket).object();
     Istek i;
     const int tur = o.value(QStringLiteral("tur")).toInt(Hata);
-    i.tur = tur >= IceAktar && tur <= Esitle ? Tur(tur) : Hata;
+    i.tur = tur >= IceAktar && tur <= Yedekle ? Tur(tur) : Hata;
     if (i.tur == Hata) i.hata = QStringLiteral("Anlaşılmayan iş.");
     i.dosya = o.value(QStringLiteral("dosya")).toString();
+    i.klasor = o.value(QStringLiteral("klasor")).toString();
     const int csv = o.value(QStringLiteral("csv")).toInt();
     i.secenek.csv = csv == 1   ? Aktarim::CsvTuru::Fihrist
                     : csv == 2 ? Aktarim::CsvTuru::Kasa
@@ -219,6 +274,8 @@ AktarimSonucu Yurut(Baglanti& db, const Istek& istek, const Ilerleme& ilerleme) 
             return Aktarim::DisaAktar(db, istek.dosya, istek.secenek, ilerleme);
         case Istek::Esitle:
             return Esitleme::Esitle(db, ilerleme);
+        case Istek::Yedekle:
+            return yedekle(db, istek.klasor, ilerleme);
         default: {
             AktarimSonucu s;
             s.hata = istek.hata.isEmpty() ? QStringLiteral("Anlaşılmayan iş.") : istek.hata;

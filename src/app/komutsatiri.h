@@ -16,9 +16,10 @@ class QObject;
 namespace KomutSatiri {
 
 struct Istek {
-    enum Tur { Yok, Yardim, IceAktar, DisaAktar, Esitle, Hata };
+    enum Tur { Yok, Yardim, IceAktar, DisaAktar, Esitle, Yedekle, Hata };
     Tur tur = Yok;
-    QString dosya;  // absolute
+    QString dosya;   // absolute
+    QString klasor;  // --yedekle: where the archive goes (absolute); empty: the definitions' folder
     Aktarim::DisaSecenekleri secenek;
     QString hata;  // a mistake on the command line, for the user
 
@@ -32,6 +33,11 @@ Istek Ayristir(const QStringList& argumanlar);
 
 // The Turkish help text.
 QString Yardim();
+
+// Whether a graphical session is there for the resident program, and what is
+// said instead of Qt's abort when there is none (Turkish and English).
+bool GrafikOturumVar();
+const char* GrafikOturumYokMetni();
 
 // Runs the job on an open connection.
 AktarimSonucu Yurut(Baglanti& db, const Istek& istek, const Ilerleme& ilerleme = {});

@@ -6,13 +6,15 @@
 
 namespace {
 
-// Sums of income and expense over the rows the condition picks; no rows give 0.
+// Sums of income and expense over the days the condition picks; no rows give 0.
+// The day sums (Kasagun) hold, per stored Tarih value, what the movements of
+// that value add up to, so any condition on Tarih picks the same movements.
 void topla(Sorgu& q, const QString& kosul, const QDate& bas, const QDate& son, double* giren,
            double* cikan) {
     q.Close();
     q.clearSql();
     q.addSql(
-        QStringLiteral("Select Sum(Giren) As Girtop, Sum(Cikan) As Ciktop From Kasahar Where ") +
+        QStringLiteral("Select Sum(Giren) As Girtop, Sum(Cikan) As Ciktop From Kasagun Where ") +
         kosul);
     if (bas.isValid()) q.paramDate(QStringLiteral("Bas"), bas);
     q.paramDate(QStringLiteral("Tarih"), son);

@@ -1,12 +1,17 @@
 #include "tftanimyedek.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTabWidget>
@@ -21,6 +26,7 @@
 #include "sema.h"
 #include "udm.h"
 #include "uygulama.h"
+#include "yedekisleri.h"
 #include "yedektanim.h"
 
 TFTanimyedek::TFTanimyedek(QWidget* parent)
@@ -93,6 +99,7 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
     auto* sayfalar = new QTabWidget;
     sayfalar->setObjectName(QStringLiteral("Sayfalar"));
     sayfalar->addTab(sayfa, QStringLiteral("Yedekleme"));
+    sayfalar->addTab(otomatikSayfasi(), QStringLiteral("Otomatik Yedekleme"));
 
     BKaydet = Pencere::KalinDugme("BKaydet", QStringLiteral("Kaydet"));
     BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış"));
@@ -108,6 +115,44 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
 
 TFTanimyedek::~TFTanimyedek() = default;
 
+QWidget* TFTanimyedek::otomatikSayfasi() {
+    auto* sayfa = new QWidget;
+    sayfa->setObjectName(QStringLiteral("SOtomatik"));
+    COtomatik = new QCheckBox(QStringLiteral("Her gün &otomatik yedekle"));
+    COtomatik->setObjectName(QStringLiteral("COtomatik"));
+    ESaat = new QSpinBox;
+    ESaat->setObjectName(QStringLiteral("ESaat"));
+    ESaat->setRange(0, 23);
+    ESaat->setSuffix(QStringLiteral(":00"));
+    ESaklanan = new QSpinBox;
+    ESaklanan->setObjectName(QStringLiteral("ESaklanan"));
+    ESaklanan->setRange(1, 999);
+    EYedekklasoru = new QLineEdit;
+    EYedekklasoru->setObjectName(QStringLiteral("EYedekklasoru"));
+    EYedekklasoru->setPlaceholderText(
+        QDir::toNativeSeparators(YedekKayit::VarsayilanKlasor(Dm->VeritabaniYolu())));
+    QAction* gozat = EYedekklasoru->addAction(style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                              QLineEdit::TrailingPosition);
+    gozat->setObjectName(QStringLiteral("EYedekklasoruGozat"));
+    gozat->setToolTip(QStringLiteral("Klasör Seç"));
+    connect(gozat, &QAction::triggered, this, [this] {
+        const QString klasor =
+            DosyaSecimi::Klasor(this, QStringLiteral("Yedek Klasörü"), EYedekklasoru->text());
+        if (!klasor.isEmpty()) EYedekklasoru->setText(klasor);
+    });
+    auto* form = new QFormLayout(sayfa);
+    form->addRow(COtomatik);
+    auto etiketli = [&](const QString& metin, QWidget* alan) {
+        auto* etiket = new QLabel(metin);
+        etiket->setBuddy(alan);
+        form->addRow(etiket, alan);
+    };
+    etiketli(QStringLiteral("Bu &saatten sonra:"), ESaat);
+    etiketli(QStringLiteral("Saklanacak otomatik &yedek sayısı:"), ESaklanan);
+    etiketli(QStringLiteral("Yedek &klasörü (başka bir disk önerilir):"), EYedekklasoru);
+    return sayfa;
+}
+
 void TFTanimyedek::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
     if (gosterildi_) return;
@@ -120,6 +165,11 @@ void TFTanimyedek::FormShow() {
     try {
         YedekParametreleriGoster();
         YedekDosyalariGoster();
+        const YedekKayit::Ayarlar a = YedekKayit::Oku(*Q_Temp);
+        COtomatik->setChecked(a.otomatik);
+        ESaat->setValue(a.saat);
+        ESaklanan->setValue(a.saklanan);
+        EYedekklasoru->setText(a.klasor);
     } catch (const DbHatasi& hata) {
         HataPenceresi(hata);
     }
@@ -163,6 +213,12 @@ void TFTanimyedek::YedekTanimlariKaydet() {
     QStringList dosyalar;
     for (int i = 0; i < EDosyalar->count(); ++i) dosyalar << EDosyalar->item(i)->text();
     YedekTanim::Kaydet(*Q_Temp, *Q_Temp2, EMusterikodu->text(), EZafodizin->text(), dosyalar);
+    YedekKayit::Ayarlar a = YedekKayit::Oku(*Q_Temp);
+    a.otomatik = COtomatik->isChecked();
+    a.saat = ESaat->value();
+    a.saklanan = ESaklanan->value();
+    a.klasor = EYedekklasoru->text().trimmed();
+    YedekKayit::Kaydet(*Q_Temp, a);
 }
 
 void TFTanimyedek::BKaydetClick() {

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
+class QSpinBox;
 class QListWidget;
 class QPushButton;
 class Sorgu;
@@ -36,6 +38,7 @@ protected:
 
 private:
     void FormShow();
+    QWidget* otomatikSayfasi();
 
     QLineEdit* EMusterikodu;
     QLineEdit* EZafodizin;
@@ -44,6 +47,10 @@ private:
     QPushButton* BSil;
     QPushButton* BKaydet;
     QPushButton* BCikis;
+    QCheckBox* COtomatik;
+    QSpinBox* ESaat;
+    QSpinBox* ESaklanan;
+    QLineEdit* EYedekklasoru;
     std::unique_ptr<Sorgu> Q_Temp;
     std::unique_ptr<Sorgu> Q_Temp2;
     bool gosterildi_ = false;

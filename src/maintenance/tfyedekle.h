@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QPointer>
+
 #include "modulpencere.h"
+#include "yedekleme.h"
 
+class ArkaIs;
+class QLabel;
+class QProgressBar;
 class QPushButton;
-class TabloModeli;
-class VeriIzgarasi;
+class QTableView;
+class YedekListesi;
 
-// The backup window: the backups recorded so far, and a start button that
-// does nothing yet (no backup is performed by the program).
+// The backup window: the backups taken so far, newest first, a backup now,
+// and the restore of a chosen backup. Backup and restore run in the
+// background with a progress bar and a cancel button.
 class TFYedekle : public ModulPencere {
     Q_OBJECT
 
@@ -16,6 +23,7 @@ public:
 
     void YedekleriGoster();
     void BYedekleClick();
+    void BGeriYukleClick();
     void BCikisClick();
 
 protected:
@@ -23,7 +31,22 @@ protected:
     void closeEvent(QCloseEvent* olay) override;
 
 private:
-    TabloModeli* Q_Yedekler;
-    VeriIzgarasi* DbYedekler;
+    void isBasladi(ArkaIs* is, const QString& ne);
+    void isBitti();
+    void geriYuklemeyeBasla(const QString& arsiv, const Yedekleme::Icerik& icerik);
+    void veritabaniniYerineKoy(const QString& gecici, const Yedekleme::GeriYuklemeSonucu& sonuc);
+    QString secilenArsiv() const;
+
+    YedekListesi* Q_Yedekler;
+    QTableView* DbYedekler;
+    QLabel* LKlasor;
+    QLabel* LUyari;
+    QLabel* LDurum;
+    QProgressBar* PbIlerleme;
+    QPushButton* BIptal;
+    QPushButton* BYedekle;
+    QPushButton* BGeriYukle;
+    QPointer<ArkaIs> is_;
+    bool geriYukleniyor_ = false;
     bool gosterildi_ = false;
 };

@@ -17,6 +17,12 @@ ListePencere::Tanim tanim() {
             QStringLiteral("Notlar"),
             QStringLiteral("Notlar"),
             QStringLiteral("DbNotlar"),
+            // The newest note first.
+            {QStringLiteral("Notlar"),
+             QStringLiteral("Sirano, Tarih, Saat, Aciklama, substr(Notmetin, 1, 50) As Notkisa"),
+             {},
+             true,
+             QString()},
             sutunlar,
             QSize(728, 354)};
 }
@@ -24,12 +30,6 @@ ListePencere::Tanim tanim() {
 }  // namespace
 
 TFNotlar::TFNotlar(QWidget* parent) : ListePencere(tanim(), Dm->DB_Zafo, Dm->Q_Temp, parent) {}
-
-QStringList TFNotlar::ListeSql() {
-    return {QStringLiteral(
-        "Select Sirano, tarih, Saat, Aciklama, substr(Notmetin, 1, 50) As Notkisa From Notlar "
-        "Order By Sirano Desc")};
-}
 
 QString TFNotlar::silSql() const {
     return QStringLiteral("Delete From Notlar Where Sirano=:Sirano");
@@ -39,12 +39,13 @@ std::unique_ptr<GirisPencere> TFNotlar::girisPenceresi() {
     return std::make_unique<TFNotlarnew>(this);
 }
 
-void TFNotlar::kayittanSonra(const GirisPencere& giris, int istenen) {
+int TFNotlar::kayittanSonra(const GirisPencere& giris, int istenen) {
     // A new note is the newest, so the first row. So is a change that found its
     // note gone and saved it anew.
-    if (istenen == 2 && giris.Islem == 2) sorgu().Locate(QStringLiteral("Sirano"), giris.Sirano);
+    return istenen == 2 && giris.Islem == 2 ? liste()->Bul(giris.Sirano) : 0;
 }
 
-void TFNotlar::silmedenSonra(qint64) {
+int TFNotlar::silmedenSonra(qint64) {
     // The list stands on its first row, the newest note.
+    return 0;
 }

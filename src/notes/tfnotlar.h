@@ -13,12 +13,9 @@ public:
 
     void NotlariYukle() { Yukle(); }
 
-    static QStringList ListeSql();
-
 protected:
-    QStringList listeSql() const override { return ListeSql(); }
     QString silSql() const override;
     std::unique_ptr<GirisPencere> girisPenceresi() override;
-    void kayittanSonra(const GirisPencere& giris, int istenen) override;
-    void silmedenSonra(qint64 sirano) override;
+    int kayittanSonra(const GirisPencere& giris, int istenen) override;
+    int silmedenSonra(qint64 sirano) override;
 };

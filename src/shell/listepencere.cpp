@@ -15,12 +15,11 @@
 ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidget* parent)
     : ModulPencere(tanim.ad, Yerlesim(QStringLiteral("Kovimaro"), tanim.bolum), parent),
       db_(&db),
-      qTemp_(&qTemp),
-      sorgu_(db) {
+      qTemp_(&qTemp) {
     setWindowTitle(tanim.baslik);
     auto* kutu = new QGroupBox(this);
     kutu->setObjectName(QStringLiteral("GroupBox1"));
-    izgara_ = new SorguIzgara(sorgu_, tanim.sutunlar, kutu);
+    izgara_ = new SayfaliIzgara(db, tanim.liste, tanim.sutunlar, kutu);
     izgara_->setObjectName(tanim.izgaraAdi);
     izgara_->setAccessibleName(tanim.baslik);
     auto* kutuDuzen = new QVBoxLayout(kutu);
@@ -66,19 +65,16 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
 
 ListePencere::~ListePencere() = default;
 
-void ListePencere::listeyiCalistir() {
-    sorgu_.Close();
-    sorgu_.clearSql();
-    for (const QString& satir : listeSql()) sorgu_.addSql(satir);
-    sorgu_.Open();
+void ListePencere::listeyiOku() {
+    listedenOnce();
+    izgara_->Yukle(0);
 }
 
 void ListePencere::Yukle() {
     yuklendi_ = true;
     db().AcmayaCalis();
-    izgara_->yenidenCalistir([this] { listeyiCalistir(); });
-    sorgu_.Last();
-    izgara_->imleciGoster();
+    listeyiOku();
+    izgara_->satiraGit(liste()->rowCount() - 1);
 }
 
 void ListePencere::showEvent(QShowEvent* olay) {
@@ -109,9 +105,8 @@ void ListePencere::girisAc(int sirano, int islem) {
 }
 
 void ListePencere::Kaydedildi(const GirisPencere& giris, int istenen) {
-    izgara_->yenidenCalistir([this] { listeyiCalistir(); });
-    kayittanSonra(giris, istenen);
-    izgara_->imleciGoster();
+    listeyiOku();
+    izgara_->satiraGit(qMax(0, kayittanSonra(giris, istenen)));
 }
 
 void ListePencere::BYeniClick() {
@@ -119,14 +114,14 @@ void ListePencere::BYeniClick() {
 }
 
 void ListePencere::BDuzeltClick() {
-    if (sorgu_.RecordCount() == 0) return;
-    girisAc(static_cast<int>(sorgu_.fieldInt(QStringLiteral("Sirano"))), 2);
+    if (izgara_->bos()) return;
+    girisAc(static_cast<int>(izgara_->aktifSirano()), 2);
 }
 
 void ListePencere::BSilClick() {
-    if (sorgu_.RecordCount() == 0) return;
+    if (izgara_->bos()) return;
     if (SilonayGoster(this) == 1) {
-        const qint64 sirano = sorgu_.fieldInt(QStringLiteral("Sirano"));
+        const qint64 sirano = izgara_->aktifSirano();
         db().AcmayaCalis();
         Sorgu& q = qTemp();
         q.Close();
@@ -134,9 +129,8 @@ void ListePencere::BSilClick() {
         q.addSql(silSql());
         q.paramInt(QStringLiteral("Sirano"), sirano);
         q.Execute();
-        izgara_->yenidenCalistir([this] { listeyiCalistir(); });
-        silmedenSonra(sirano);
-        izgara_->imleciGoster();
+        listeyiOku();
+        izgara_->satiraGit(qMax(0, silmedenSonra(sirano)));
     }
     izgara_->setFocus();
 }

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "modulpencere.h"
+#include "sayfalimodel.h"
 #include "sorgu.h"
-#include "sorgumodeli.h"
 
 class Baglanti;
 class GirisPencere;
@@ -16,7 +16,8 @@ class QPushButton;
 // four actions new (F7), change (F8 or a double-click), delete (F3, after the
 // delete confirmation) and close (Esc). New and change go through the
 // module's entry window; after a save or a delete the list is read again and
-// the module says which row becomes current.
+// the module says which row becomes current. The grid reads only the rows it
+// shows, so a list of any length opens at once.
 class ListePencere : public ModulPencere {
     Q_OBJECT
 
@@ -26,6 +27,7 @@ public:
         QString baslik;     // title ("Adresler")
         QString bolum;      // section in the settings file "Kovimaro"
         QString izgaraAdi;  // the grid's name ("DbAdresler")
+        SayfaTanimi liste;  // the table and its order
         QList<SorguSutunu> sutunlar;
         QSize boyut;  // first outer size, before a saved placement applies
     };
@@ -33,15 +35,15 @@ public:
     ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidget* parent = nullptr);
     ~ListePencere() override;
 
-    Sorgu& sorgu() { return sorgu_; }
-    SorguIzgara* izgara() const { return izgara_; }
+    SayfaliIzgara* izgara() const { return izgara_; }
+    SayfaliModel* liste() const { return izgara_->modeli(); }
 
     QPushButton* BYeni;
     QPushButton* BDuzelt;
     QPushButton* BSil;
     QPushButton* BCikis;
 
-    // The load routine: runs the list statement and stands on the last row.
+    // The load routine: reads the list and stands on the last row.
     void Yukle();
     void BYeniClick();
     void BDuzeltClick();
@@ -53,14 +55,15 @@ public:
 
 protected:
     // What each module adds to the pattern.
-    virtual QStringList listeSql() const = 0;
+    // Before the list is read: brings derived data of the table up to date.
+    virtual void listedenOnce() {}
     virtual QString silSql() const = 0;
     virtual std::unique_ptr<GirisPencere> girisPenceresi() = 0;
     // After a saved entry (istenen: 1 new, 2 change, as the list asked for it),
-    // with the list read again and standing on its first row.
-    virtual void kayittanSonra(const GirisPencere& giris, int istenen) = 0;
-    // After a delete, with the list read again and standing on its first row.
-    virtual void silmedenSonra(qint64 sirano) = 0;
+    // with the list read again: the row to stand on (-1: the first row).
+    virtual int kayittanSonra(const GirisPencere& giris, int istenen) = 0;
+    // After a delete, with the list read again: the row to stand on (-1: the first row).
+    virtual int silmedenSonra(qint64 sirano) = 0;
 
     Baglanti& db() const { return *db_; }
     Sorgu& qTemp() const { return *qTemp_; }
@@ -69,12 +72,11 @@ protected:
     void keyPressEvent(QKeyEvent* olay) override;
 
 private:
-    void listeyiCalistir();
+    void listeyiOku();
     void girisAc(int sirano, int islem);
 
     Baglanti* db_;
     Sorgu* qTemp_;
-    Sorgu sorgu_;
-    SorguIzgara* izgara_;
+    SayfaliIzgara* izgara_;
     bool yuklendi_ = false;
 };

@@ -3,6 +3,11 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "kenar.h"
 
@@ -10,6 +15,15 @@ ModulPencere::ModulPencere(const QString& ad, Yerlesim yerlesim, QWidget* parent
     : QWidget(parent), yerlesim_(std::move(yerlesim)) {
     setObjectName(ad);
     setAttribute(Qt::WA_DeleteOnClose);
+}
+
+ModulPencere::~ModulPencere() {
+#ifdef __GLIBC__
+    // The program stays resident in the tray: what a window needed (rows of a
+    // long list, a grid's layout) goes back to the system once the window and
+    // its children are gone, instead of staying with the C library.
+    QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
 }
 
 void ModulPencere::kapat() {

@@ -17,6 +17,7 @@ class ModulPencere : public QWidget {
 public:
     // objectName: the window's name ("FAdresler"); the main window compares it in upper case.
     ModulPencere(const QString& ad, Yerlesim yerlesim, QWidget* parent = nullptr);
+    ~ModulPencere() override;
 
     // Closes the window (and the child-window frame around it).
     void kapat();

@@ -30,9 +30,11 @@ QString SorguModeli::hucreMetni(int satir, int sutun) const {
     if (sutun < 0 || sutun >= sutunlar_.size()) return QString();
     const int alan = alanNo_[static_cast<size_t>(sutun)];
     if (alan < 0) return QString();
-    const QVariant& deger = sorgu_->hucre(satir, alan);
-    const SorguSutunu& s = sutunlar_[sutun];
-    if (s.bicim) return s.bicim(deger);
+    return sutunlar_[sutun].metin(sorgu_->hucre(satir, alan));
+}
+
+QString SorguSutunu::metin(const QVariant& deger) const {
+    if (bicim) return bicim(deger);
     return deger.isNull() ? QString() : deger.toString();
 }
 
@@ -93,32 +95,39 @@ QString SorguModeli::TutarBicimi(const QVariant& deger) {
 SorguIzgara::SorguIzgara(Sorgu& sorgu, QList<SorguSutunu> sutunlar, QWidget* parent)
     : QTableView(parent), model_(new SorguModeli(sorgu, std::move(sutunlar), this)) {
     setModel(model_);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setShowGrid(true);
-    setWordWrap(false);
-    setTabKeyNavigation(false);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setSectionsMovable(true);
-    // Rows of one height: a header over many thousand rows stays cheap.
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    verticalHeader()->setFixedWidth(16);
-    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    genislikleriUygula();
+    IzgaraKur(this, model_->sutunlar());
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &SorguIzgara::satirDegisti);
 }
 
-void SorguIzgara::genislikleriUygula() {
+void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
+    izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
+    izgara->setSelectionMode(QAbstractItemView::SingleSelection);
+    izgara->setShowGrid(true);
+    izgara->setWordWrap(false);
+    izgara->setTabKeyNavigation(false);
+    izgara->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    izgara->horizontalHeader()->setHighlightSections(false);
+    izgara->horizontalHeader()->setSectionsMovable(true);
+    izgara->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    izgara->verticalHeader()->setDefaultSectionSize(izgara->fontMetrics().height() + 6);
+    izgara->verticalHeader()->setFixedWidth(16);
+    izgara->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    SutunGenislikleri(izgara, sutunlar);
+}
+
+void SutunGenislikleri(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
     // Column widths are given for a small dialog font (five pixels a
     // character); a desktop with a larger font widens them in proportion, so a
     // date or an amount still fits its column.
-    const double olcek = qMax(1.0, fontMetrics().averageCharWidth() / 5.0);
-    const QList<SorguSutunu>& s = model_->sutunlar();
-    for (int i = 0; i < s.size(); ++i) setColumnWidth(i, qRound(s[i].genislik * olcek));
+    const double olcek = qMax(1.0, izgara->fontMetrics().averageCharWidth() / 5.0);
+    for (int i = 0; i < sutunlar.size(); ++i)
+        izgara->setColumnWidth(i, qRound(sutunlar[i].genislik * olcek));
+}
+
+void SorguIzgara::genislikleriUygula() {
+    SutunGenislikleri(this, model_->sutunlar());
 }
 
 bool SorguIzgara::bos() const {

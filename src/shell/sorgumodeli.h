@@ -15,7 +15,17 @@ struct SorguSutunu {
     int genislik = 80;  // width in pixels
     Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter;
     std::function<QString(const QVariant&)> bicim;  // empty: the value as text
+
+    // The text a cell of this column shows for a stored value.
+    QString metin(const QVariant& deger) const;
 };
+
+// The set-up every read-only grid of the program shares: whole rows, one
+// selected, rows of one height (a header over a million rows stays cheap), a
+// narrow row-indicator column, and the column widths of the design.
+void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar);
+// The column widths as the window designs them (before a saved layout applies).
+void SutunGenislikleri(QTableView* izgara, const QList<SorguSutunu>& sutunlar);
 
 // A read-only table over the rows a statement component holds. The rows stay
 // in the component; the model only reads them, so a grid of any size costs

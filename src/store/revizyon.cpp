@@ -8,6 +8,7 @@
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "sema.h"
+#include "siraanahtari.h"
 #include "sorgu.h"
 
 namespace Revizyon {
@@ -80,6 +81,45 @@ void yollarGenisler(Baglanti& db) {
                    Sema::kYolUzunlugu);
 }
 
+// Whether a table has a column, so a step can run again over a file that has it.
+bool sutunVar(Baglanti& db, const char* tablo, const char* sutun) {
+    sqlite3_stmt* st = nullptr;
+    bool var = false;
+    if (sqlite3_prepare_v2(db.handle(), "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", -1,
+                           &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, tablo, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, sutun, -1, SQLITE_STATIC);
+        var = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    return var;
+}
+
+// Backups that really run: each row of Yedekler learns its archive, size, file
+// count and whether the day's automatic backup made it; Yedekayar holds the
+// automatic-backup settings and the day and outcome of its last attempt.
+void yedeklerIcin(Baglanti& db) {
+    const struct {
+        const char* ad;
+        const char* tanim;
+    } sutunlar[] = {{"Dosya", "TEXT"},
+                    {"Boyut", "INTEGER"},
+                    {"Dosyasayisi", "INTEGER"},
+                    {"Otomatik", "INTEGER NOT NULL DEFAULT 0"}};
+    for (const auto& s : sutunlar)
+        if (!sutunVar(db, "Yedekler", s.ad))
+            db.Calistir(QStringLiteral("Alter Table Yedekler Add Column %1 %2")
+                            .arg(QLatin1String(s.ad), QLatin1String(s.tanim)));
+    db.Calistir(
+        QStringLiteral("Create Table If Not Exists Yedekayar (Otomatik INTEGER NOT NULL DEFAULT 1, "
+                       "Saat INTEGER NOT NULL DEFAULT 12 CHECK (Saat BETWEEN 0 AND 23), "
+                       "Saklanan INTEGER NOT NULL DEFAULT 14 CHECK (Saklanan >= 1), "
+                       "Klasor TEXT, Sondeneme DATETIME, Sonhata TEXT)"));
+    db.Calistir(
+        QStringLiteral("Insert Into Yedekayar Select 1, 12, 14, Null, Null, Null "
+                       "Where Not Exists (Select 1 From Yedekayar)"));
+}
+
 // The alarm check's catch-up: the minute up to which alarms have been checked
 // (one row, "yyyy-MM-dd HH:mm" of the wall clock), and an index that bounds the
 // search for armed, due alarms to the rows armed for the days in question.
@@ -137,15 +177,63 @@ void ayarTablosu(Baglanti& db) {
                        "Deger VARCHAR(255))"));
 }
 
+// The address list reads in Turkish order through a stored key and its index.
+void adresSiraAnahtari(Baglanti& db) {
+    SiraAnahtari::Kur(db);
+}
+
+// The cash book's sums per day, kept by triggers in the same transaction as
+// every change of a movement (whoever writes it), so that a day's carried
+// balance adds up days instead of movements. Adet drops a day the moment its
+// last movement goes, so no rounding remainder stays behind.
+void kasaGunToplamlari(Baglanti& db) {
+    db.Calistir(
+        QStringLiteral("Create Table If Not Exists Kasagun (Tarih DATETIME Primary Key, "
+                       "Giren REAL Not Null Default 0, Cikan REAL Not Null Default 0, "
+                       "Adet INTEGER Not Null Default 0)"));
+    db.Calistir(QStringLiteral("Delete From Kasagun"));
+    db.Calistir(QStringLiteral(
+        "Insert Into Kasagun (Tarih, Giren, Cikan, Adet) Select Tarih, total(Giren), "
+        "total(Cikan), count(*) From Kasahar Where Tarih Is Not Null Group By Tarih"));
+    const QString ekle = QStringLiteral(
+        "Insert Into Kasagun (Tarih, Giren, Cikan, Adet) Select new.Tarih, "
+        "ifnull(new.Giren, 0), ifnull(new.Cikan, 0), 1 Where new.Tarih Is Not Null "
+        "On Conflict (Tarih) Do Update Set Giren = Giren + excluded.Giren, "
+        "Cikan = Cikan + excluded.Cikan, Adet = Adet + 1;");
+    const QString cikar = QStringLiteral(
+        "Update Kasagun Set Giren = Giren - ifnull(old.Giren, 0), "
+        "Cikan = Cikan - ifnull(old.Cikan, 0), Adet = Adet - 1 Where Tarih = old.Tarih; "
+        "Delete From Kasagun Where Tarih = old.Tarih And Adet <= 0;");
+    db.Calistir(QStringLiteral("Create Trigger If Not Exists Kasahar_Gun_Ekle After Insert On "
+                               "Kasahar Begin %1 End")
+                    .arg(ekle));
+    db.Calistir(QStringLiteral("Create Trigger If Not Exists Kasahar_Gun_Sil After Delete On "
+                               "Kasahar Begin %1 End")
+                    .arg(cikar));
+    db.Calistir(QStringLiteral("Create Trigger If Not Exists Kasahar_Gun_Degis After Update Of "
+                               "Tarih, Giren, Cikan On Kasahar Begin %1 %2 End")
+                    .arg(cikar, ekle));
+}
+
+// "Tüm Kayıtlar" reads the appointments in the order of this index.
+void ajandaListeIndeksi(Baglanti& db) {
+    db.Calistir(QStringLiteral(
+        "Create Index If Not Exists Ajanda_Liste On Ajanda (Bastar, Bassaat, Sirano)"));
+}
+
 }  // namespace
 
 const std::vector<Adim>& Adimlar() {
     static const std::vector<Adim> adimlar = {
         {1, "Dosya yolları için geniş sütunlar", yollarGenisler},
         {2, "alarm takibi", alarmTakibi},
-        {7, "dosya ve eşitleme tabloları", dosyaVeEsitlemeTablolari},
-        {8, "Tekrarlanan randevular tablosu", tekrarTablosu},
-        {9, "Ayarlar tablosu", ayarTablosu},
+        {3, "yedek bilgileri ve otomatik yedekleme ayarları", yedeklerIcin},
+        {4, "dosya ve eşitleme tabloları", dosyaVeEsitlemeTablolari},
+        {5, "Tekrarlanan randevular tablosu", tekrarTablosu},
+        {6, "Ayarlar tablosu", ayarTablosu},
+        {7, "adres sıralama anahtarı", &adresSiraAnahtari},
+        {8, "kasa gün toplamları", &kasaGunToplamlari},
+        {9, "ajanda liste dizini", &ajandaListeIndeksi},
     };
     return adimlar;
 }

@@ -25,6 +25,11 @@ void bagla(sqlite3_stmt* st, int i, const QVariant& v) {
         case QMetaType::Double:
             sqlite3_bind_double(st, i, v.toDouble());
             break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            sqlite3_bind_blob(st, i, b.constData(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
         default: {
             const QString s = v.toString();
             sqlite3_bind_text16(st, i, s.utf16(), static_cast<int>(s.size() * 2), SQLITE_TRANSIENT);
@@ -135,6 +140,10 @@ void Sorgu::paramInt(const QString& ad, qint64 sayi) {
 
 void Sorgu::paramFloat(const QString& ad, double sayi) {
     parametreler_.insert(anahtar(ad), QVariant(sayi));
+}
+
+void Sorgu::paramDeger(const QString& ad, const QVariant& deger) {
+    parametreler_.insert(anahtar(ad), deger);
 }
 
 void Sorgu::paramNull(const QString& ad) {

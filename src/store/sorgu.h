@@ -40,6 +40,8 @@ public:
     void paramInt(const QString& ad, qint64 sayi);
     void paramFloat(const QString& ad, double sayi);
     void paramNull(const QString& ad);
+    // A value as a result handed it back (integer, real, text, blob or NULL).
+    void paramDeger(const QString& ad, const QVariant& deger);
 
     // Runs the SELECT and stands on its first row; raises DbHatasi.
     void Open();

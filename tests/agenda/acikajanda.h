@@ -57,7 +57,5 @@ inline void listeyeGec(TFAjanda* w) {
 // The key of the list's current row.
 inline QString listeAjid(TFAjanda* w) {
     listeyeGec(w);
-    const int r = w->DbKayitlar->currentIndex().row();
-    w->Q_Kayitlar.setRecNo(r);
-    return w->Q_Kayitlar.fieldText(QStringLiteral("Ajid"));
+    return w->listedekiAjid();
 }

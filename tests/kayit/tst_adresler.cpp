@@ -22,18 +22,18 @@ void adresEkle(KayitOrtami& o, const QString& ad, const QString& soyad = QString
 }
 
 QString guncelAd(TFAdresler& w) {
-    Sorgu& q = w.sorgu();
-    if (q.RecordCount() == 0) return QString();
-    // The grid's current row and the component's cursor must agree.
-    const int satir = w.izgara()->currentIndex().row();
-    if (satir != q.RecNo())
-        return QStringLiteral("<ızgara %1, imleç %2>").arg(satir).arg(q.RecNo());
-    return q.fieldText(QStringLiteral("Ad"));
+    SayfaliModel* m = w.liste();
+    if (m->rowCount() == 0) return QString();
+    // The grid's current row and the row indicator must agree.
+    const int satir = w.izgara()->satir();
+    if (satir != m->isaretli())
+        return QStringLiteral("<ızgara %1, imleç %2>").arg(satir).arg(m->isaretli());
+    return m->deger(satir, QStringLiteral("Ad")).toString();
 }
 
 QStringList adlar(TFAdresler& w) {
     QStringList l;
-    SorguModeli* m = w.izgara()->modeli();
+    SayfaliModel* m = w.liste();
     for (int r = 0; r < m->rowCount(); ++r) {
         const QString soyad = m->hucreMetni(r, 1);
         l << (soyad.isEmpty() ? m->hucreMetni(r, 0)
@@ -43,8 +43,9 @@ QStringList adlar(TFAdresler& w) {
 }
 
 void satirSec(TFAdresler& w, qint64 sirano) {
-    QVERIFY(w.sorgu().Locate(QStringLiteral("Sirano"), sirano));
-    w.izgara()->imleciGoster();
+    const int satir = w.liste()->Bul(sirano);
+    QVERIFY(satir >= 0);
+    w.izgara()->satiraGit(satir);
 }
 
 }  // namespace
@@ -115,7 +116,8 @@ void TstAdresler::yeniKisiSiradakiYerindeGuncel() {
     QCOMPARE(sonuc, 1);
     QCOMPARE(adlar(w), QStringList({"Ali", "Cengiz", "Deniz", "Zeynep"}));
     QCOMPARE(guncelAd(w), QStringLiteral("Cengiz"));
-    const QString anahtar = w.sorgu().fieldText(QStringLiteral("Keyvalue"));
+    const QString anahtar =
+        w.liste()->deger(w.izgara()->satir(), QStringLiteral("Keyvalue")).toString();
     QCOMPARE(anahtar.size(), 20);
     for (QChar c : anahtar) QVERIFY(c.unicode() >= 42 && c.unicode() <= 121);
     QVERIFY(w.izgara()->hasFocus() || w.focusWidget() == w.izgara());
@@ -200,7 +202,7 @@ void TstAdresler::degisiklikSatiriIzler() {
     QTest::keyClick(w.izgara(), Qt::Key_F8);
     QCOMPARE(adlar(w), QStringList({"Deniz", "Şule", "Zeynep"}));
     QCOMPARE(guncelAd(w), QStringLiteral("Şule"));
-    QCOMPARE(w.sorgu().fieldInt(QStringLiteral("Sirano")), 1);
+    QCOMPARE(w.izgara()->aktifSirano(), 1);
     QCOMPARE(o.deger(QStringLiteral("Select Keyvalue From Adresler Where Sirano=1")).toString(),
              anahtar);
 }
@@ -239,7 +241,7 @@ void TstAdresler::silme() {
     QTest::keyClick(w.izgara(), Qt::Key_F3);
     QCOMPARE(MesajTest::Gosterilenler().size(), 1);
     QCOMPARE(MesajTest::Gosterilenler().first().tur, int(MesajTest::Silonay));
-    QCOMPARE(w.sorgu().RecordCount(), kalan);
+    QCOMPARE(w.liste()->rowCount(), kalan);
     QCOMPARE(o.deger(QStringLiteral("Select Count(*) From Adresler")).toInt(), kalan);
     QCOMPARE(guncelAd(w), guncel);
 }

@@ -31,10 +31,10 @@ QStringList aciklamalar(TFNotlar& w) {
 }
 
 QString guncel(TFNotlar& w) {
-    Sorgu& q = w.sorgu();
-    if (q.RecordCount() == 0 || w.izgara()->currentIndex().row() != q.RecNo())
-        return QStringLiteral("<yok>");
-    return q.fieldText(QStringLiteral("Aciklama"));
+    SayfaliModel* m = w.liste();
+    const int satir = w.izgara()->satir();
+    if (m->rowCount() == 0 || satir < 0 || satir != m->isaretli()) return QStringLiteral("<yok>");
+    return m->deger(satir, QStringLiteral("Aciklama")).toString();
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void TstNotlar::enYeniUstteEnEskiGuncel() {
     QCOMPARE(w.windowTitle(), QStringLiteral("Notlar"));
     QCOMPARE(aciklamalar(w), QStringList({"üçüncü", "ikinci", "ilk"}));
     QCOMPARE(guncel(w), QStringLiteral("ilk"));
-    SorguModeli* m = w.izgara()->modeli();
+    SayfaliModel* m = w.liste();
     QCOMPARE(m->hucreMetni(2, 3), uzun.left(50));
     QCOMPARE(m->hucreMetni(1, 3), QString());
     QCOMPARE(m->hucreMetni(0, 0), QStringLiteral("29.02.2020"));
@@ -142,8 +142,8 @@ void TstNotlar::tarihDegisinceYeriDegismez() {
     for (const char* a : {"bir", "iki", "üç"}) notEkle(o, QString::fromUtf8(a));
     TFNotlar w;
     w.show();
-    QVERIFY(w.sorgu().Locate(QStringLiteral("Sirano"), 2));
-    w.izgara()->imleciGoster();
+    QVERIFY(w.liste()->Bul(2) >= 0);
+    w.izgara()->satiraGit(w.liste()->Bul(2));
     ModalGelince([](QDialog* d) {
         auto* g = qobject_cast<TFNotlarnew*>(d);
         QCOMPARE(g->EAciklama->text(), QStringLiteral("iki"));
@@ -164,8 +164,8 @@ void TstNotlar::silmeEnYeniyeGider() {
     for (const char* a : {"bir", "iki", "üç", "dört"}) notEkle(o, QString::fromUtf8(a));
     TFNotlar w;
     w.show();
-    QVERIFY(w.sorgu().Locate(QStringLiteral("Sirano"), 2));
-    w.izgara()->imleciGoster();
+    QVERIFY(w.liste()->Bul(2) >= 0);
+    w.izgara()->satiraGit(w.liste()->Bul(2));
     MesajTest::CevapEkle(1);
     QTest::keyClick(w.izgara(), Qt::Key_F3);
     QCOMPARE(aciklamalar(w), QStringList({"dört", "üç", "bir"}));

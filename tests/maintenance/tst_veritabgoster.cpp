@@ -59,7 +59,8 @@ void TstVeritabgoster::tabloListesi() {
                                QStringLiteral("Hatalog"),       QStringLiteral("Kasahar"),
                                QStringLiteral("Notlar"),        QStringLiteral("Params"),
                                QStringLiteral("Sadres"),        QStringLiteral("Versiyon"),
-                               QStringLiteral("Yedekdosyalar"), QStringLiteral("Yedekler")};
+                               QStringLiteral("Yedekayar"),     QStringLiteral("Yedekdosyalar"),
+                               QStringLiteral("Yedekler")};
     QCOMPARE(listesi(t1), beklenen);
     QCOMPARE(listesi(t2), beklenen);
     QVERIFY(t1->currentText().isEmpty());

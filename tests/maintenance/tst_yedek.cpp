@@ -221,15 +221,15 @@ void TstYedek::yedeklePenceresi() {
     QCOMPARE(p->windowTitle(), QStringLiteral("Yedekleme"));
     auto* izgara = p->findChild<QTableView*>(QStringLiteral("DbYedekler"));
     QAbstractItemModel* m = izgara->model();
+    // Newest first, with the columns a person reads.
     QCOMPARE(m->rowCount(), 2);
-    QCOMPARE(m->columnCount(), 2);
-    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Sirano"));
-    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Tarih"));
-    QCOMPARE(m->index(1, 1).data().toString(), QStringLiteral("08.03.2026"));
-
-    p->findChild<QPushButton*>(QStringLiteral("BYedekle"))->click();
-    QCOMPARE(o.sutun(QStringLiteral("Select Count(*) From Yedekler")),
-             QStringList{QStringLiteral("2")});
+    QStringList basliklar;
+    for (int i = 0; i < m->columnCount(); ++i)
+        basliklar << m->headerData(i, Qt::Horizontal).toString();
+    QCOMPARE(basliklar, (QStringList{"Tarih", "Yedek Dosyası", "Boyut", "Dosya Sayısı", "Tür"}));
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("08.03.2026 00:00"));
+    QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("01.03.2026 00:00"));
+    QCOMPARE(m->index(0, 4).data().toString(), QStringLiteral("Elle"));
     QPointer<TFYedekle> izle(p);
     p->findChild<QPushButton*>(QStringLiteral("BCikis"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

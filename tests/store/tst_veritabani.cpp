@@ -188,8 +188,8 @@ void TstVeritabani::guncelleme() {
         "Select count(*) As n From sqlite_master Where type = 'index' And tbl_name = 'Ajanda' "
         "And name Like 'Ajanda_%'"));
     QVERIFY_DB(q.Open());
-    // Ajid, Alarmgun and Bastar, and the armed alarms' index of the revisions.
-    QCOMPARE(q.fieldInt(QStringLiteral("n")), 4);
+    // Ajid, Alarmgun and Bastar, the armed alarms' index and the list's order, of the revisions.
+    QCOMPARE(q.fieldInt(QStringLiteral("n")), 5);
 }
 
 void TstVeritabani::bosVersiyonTablosu() {

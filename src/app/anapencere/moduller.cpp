@@ -12,7 +12,9 @@
 #include "tftanimyedek.h"
 #include "tftemalar.h"
 #include "tfyedekle.h"
+#include "udm.h"
 #include "umainform.h"
+#include "yedekisleri.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ void ModulleriKaydet() {
     TFMainform::Moduller().insert(QStringLiteral("FNOTLAR"), [] { return new TFNotlar; });
     TFMainform::Moduller().insert(QStringLiteral("FKASAHAR"), [] { return new TFKasahar; });
     TFMainform::Moduller().insert(QStringLiteral("FYEDEKLE"), [] { return new TFYedekle; });
+    TFMainform::BostaIsler() = [] {
+        if (Dm) YedekIsleri::OtomatikKontrol(Dm->DB_Zafo);
+    };
     diyalog<TFTemalar>("TFTemalar");
     diyalog<TFTanimyedek>("TFTanimyedek");
     diyalog<TFHakkinda>("TFHakkinda");

@@ -58,6 +58,11 @@ std::function<AlarmSonucu()>& TFMainform::AlarmKontrolu() {
     return f;
 }
 
+std::function<void()>& TFMainform::BostaIsler() {
+    static std::function<void()> f;
+    return f;
+}
+
 TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
     : QMainWindow(parent),
       dm_(dm),
@@ -173,8 +178,7 @@ void TFMainform::aracCubugunuKur() {
         const QString modul = QLatin1String(d.modul);
         connect(b, &QToolButton::clicked, this,
                 [this, modul] { Kenar::Calistir([&] { ModulAc(modul); }); });
-        QAction* eylem = sCoolBar1->addWidget(b);
-        if (qstrcmp(d.ad, "SbYedek") == 0) eylem->setVisible(false);
+        sCoolBar1->addWidget(b);
     }
     // The exit button stays at the right end of the toolbar.
     auto* bosluk = new QWidget(sCoolBar1);
@@ -223,7 +227,6 @@ void TFMainform::menuleriKur() {
     QMenu* MsTanimlar = altMenu("MsTanimlar", QStringLiteral("Tanımlar"));
     eylem(MsTanimlar, "MsYedekTanimlari", QStringLiteral("Yedekleme Tanımları"),
           [this] { diyalogAc(QStringLiteral("TFTanimyedek")); });
-    MsTanimlar->menuAction()->setVisible(false);
     QMenu* Parametreler1 = altMenu("Parametreler1", QStringLiteral("Parametreler"));
     eylem(Parametreler1, "MsCalisParametre", QStringLiteral("Çalışma Parametreleri"),
           [this] { diyalogAc(QStringLiteral("TFParametreler")); });
@@ -398,6 +401,11 @@ void TFMainform::ZamanlayiciIsle() {
         bekleyenTik_ = true;
         return;
     }
+    // Idle in the tray (or minimised, without one): the day's automatic backup, when due.
+    if (!isVisible() || isMinimized())
+        Sessizce([&] {
+            if (BostaIsler()) BostaIsler()();
+        });
     // The connection stays open while the window is shown (the modules use it).
     if (!isVisible()) Sessizce([&] { dm_.DB_Zafo.Close(); });
     if (sonuc == AlarmSonucu::Okunamadi && MyTime->remainingTime() > kYenidenDeneme)

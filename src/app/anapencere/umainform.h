@@ -57,6 +57,8 @@ public:
     static std::function<AlarmSonucu()>& AlarmKontrolu();
     // After a check that could not read the file, the next try comes this soon.
     static constexpr int kYenidenDeneme = 15000;
+    // Work for the tick while the program is idle in the tray (after the alarm check).
+    static std::function<void()>& BostaIsler();
 
     bool alertAcik() const { return alertAcik_; }
     bool zamanlayiciAcik() const;

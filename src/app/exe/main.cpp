@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <cstdio>
 
 #include "komutsatiri.h"
 #include "masaustukasasi.h"
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) argumanlar.append(QString::fromLocal8Bit(argv[i]));
     const KomutSatiri::Istek istek = KomutSatiri::Ayristir(argumanlar);
     if (istek.tur != KomutSatiri::Istek::Yok) return KomutSatiri::Calistir(argc, argv, istek);
+    if (!KomutSatiri::GrafikOturumVar()) {
+        std::fputs(KomutSatiri::GrafikOturumYokMetni(), stderr);
+        return 1;
+    }
 
     Uygulama uygulama(argc, argv);
     Uygulama::KimlikKur();

@@ -1,0 +1,301 @@
+// Opening the list windows on files of 1,000 to 1,000,000 rows (5,000,000
+// movements for the cash book), each file made by this program's own
+// generator: the window from its creation to its first paint, saving a new
+// contact and finding it again, and the grid's frames at the end and in the
+// middle. Then the memory the program keeps once the window is closed.
+// Prints medians in milliseconds (wall clock; the processor time of this
+// process beside it, since other programs share the machine).
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_listeler [en çok satır]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <vector>
+
+#include "mesaj.h"
+#include "siraanahtari.h"
+#include "tfadresler.h"
+#include "tfadreslernew.h"
+#include "tfajanda.h"
+#include "tfkasahar.h"
+#include "tfnotlar.h"
+#include "udm.h"
+#include "uygulama.h"
+#include "zaman.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+double islemciMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+struct Olcum {
+    std::vector<double> duvar, islemci;
+    QElapsedTimer t;
+    double bas = 0;
+    void basla() {
+        t.restart();
+        bas = islemciMs();
+    }
+    void bitir() {
+        duvar.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        islemci.push_back(islemciMs() - bas);
+    }
+    double ortanca() const { return orta(duvar); }
+    double islemciOrtanca() const { return orta(islemci); }
+    static double orta(std::vector<double> v) {
+        if (v.empty()) return 0;
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    }
+};
+
+double rssMb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& satir : f.readAll().split('\n'))
+        if (satir.startsWith("VmRSS:"))
+            return satir.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+void bekle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Every row made by SQLite itself, so that a file of millions takes seconds.
+void uret(TDm& dm, const QString& sql, int adet) {
+    dm.DB_Zafo.Calistir(QStringLiteral("BEGIN"));
+    dm.DB_Zafo.Calistir(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                       "%1) %2")
+            .arg(adet)
+            .arg(sql));
+    dm.DB_Zafo.Calistir(QStringLiteral("COMMIT"));
+}
+
+const char* kKisiler =
+    "INSERT INTO Adresler (Ad, Soyad, Sirket, Adres1, Sehir, Telefon1, Dogumtarihi, Keyvalue) "
+    "SELECT substr('AliAyşÇetCemİsmIrmŞulZeyÖmeÜnaGülHasılgOya', 1 + 3 * (abs(random()) % 14), 3) "
+    "|| char(97 + abs(random()) % 26) || (abs(random()) % 500), "
+    "substr('YılmazÖztürkÇelikŞahinKaya  Doğan', 1 + 6 * (abs(random()) % 6), 6), "
+    "'Şirket ' || i, 'Cumhuriyet Cad. No ' || i, 'İstanbul', '0216 555 00 00', "
+    "'1980-01-01 00:00:00', substr(hex(randomblob(10)), 1, 20) FROM n";
+const char* kNotlar =
+    "INSERT INTO Notlar (Tarih, Saat, Aciklama, Notmetin) SELECT '2020-01-01 00:00:00', '10:00', "
+    "'not ' || i, 'uzun bir not metni ' || i FROM n";
+const char* kRandevular =
+    "INSERT INTO Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, Aciklama, Alarmvar) "
+    "SELECT substr(hex(randomblob(10)), 1, 20), "
+    "strftime('%Y-%m-%d 00:00:00', '2026-06-15', ((i * 7919) % 3650 - 1825) || ' days'), "
+    "strftime('%Y-%m-%d 00:00:00', '2026-06-15', ((i * 7919) % 3650 - 1825) || ' days'), "
+    "printf('%02d:%02d:00', 8 + abs(random()) % 10, 15 * (abs(random()) % 4)), '18:00:00', "
+    "'randevu ' || i, 0 FROM n";
+const char* kHareketler =
+    "INSERT INTO Kasahar (Tarih, Saat, Giren, Cikan, Aciklama) "
+    "SELECT strftime('%Y-%m-%d 00:00:00', '1996-01-01', '+' || (abs(random()) % 10950) || ' "
+    "days'), "
+    "'10:00', CASE WHEN i % 2 = 0 THEN (abs(random()) % 100000) / 100.0 ELSE 0 END, "
+    "CASE WHEN i % 2 = 1 THEN (abs(random()) % 100000) / 100.0 ELSE 0 END, 'hareket ' || i FROM n";
+
+struct Satir {
+    QString ad;
+    std::vector<double> ms;            // per size; NaN: not measured
+    std::vector<double> islemci = {};  // the same, this process's processor time
+};
+
+// Opens a window of type W tur times, each from creation to its first paint.
+template <typename W>
+Olcum ac(const std::function<void(W*)>& sonra, int tur = 5) {
+    Olcum o;
+    for (int i = 0; i < tur; ++i) {
+        o.basla();
+        auto* w = new W;
+        w->resize(900, 500);
+        w->show();
+        QCoreApplication::processEvents();
+        w->repaint();
+        if (sonra) sonra(w);
+        o.bitir();
+        w->close();
+        bekle();
+    }
+    return o;
+}
+
+double kareSuresi(QTableView* g, const std::function<void()>& adim) {
+    Olcum o;
+    for (int i = 0; i < 9; ++i) {
+        o.basla();
+        adim();
+        g->viewport()->repaint();
+        o.bitir();
+    }
+    return o.ortanca();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Uygulama uygulama(argc, argv);
+    MesajTest::Etkinlestir();
+    const int enCok = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000000;
+    const std::vector<int> boylar = {1000, 10000, 100000, 1000000, 5000000};
+    Zaman::Ayarla(QDateTime(QDate(2026, 6, 15), QTime(12, 0)));
+
+    std::vector<Satir> tablo = {{QStringLiteral("adres listesi"), {}},
+                                {QStringLiteral("  yeni kişiyi kaydedip bulmak"), {}},
+                                {QStringLiteral("  Ctrl+End (kare)"), {}},
+                                {QStringLiteral("  kaydırma çubuğu ortaya (kare)"), {}},
+                                {QStringLiteral("  sürükleme adımı (kare)"), {}},
+                                {QStringLiteral("notlar listesi"), {}},
+                                {QStringLiteral("ajanda (7 gün + Tüm Kayıtlar)"), {}},
+                                {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
+                                {QStringLiteral("  kasada bir gün ileri"), {}}};
+    std::vector<Satir> bellek = {{QStringLiteral("adres: boşta MB, açıp kapattıktan sonra"), {}},
+                                 {QStringLiteral("adres: açıkken MB"), {}}};
+    for (Satir& s : tablo) s.ms.assign(boylar.size(), std::nan("")), s.islemci = s.ms;
+    for (Satir& s : bellek) s.ms.assign(boylar.size(), std::nan(""));
+
+    for (size_t b = 0; b < boylar.size(); ++b) {
+        const int n = boylar[b];
+        if (n > enCok) break;
+        QTemporaryDir dizin;
+        TDm dm(dizin.path());
+        if (!dm.DataModuleCreate()) return 1;
+        Dm = &dm;
+        QElapsedTimer t;
+        t.start();
+        if (n <= 1000000) {
+            uret(dm, QLatin1String(kKisiler), n);
+            SiraAnahtari::Tamamla(dm.DB_Zafo);
+            uret(dm, QLatin1String(kNotlar), n);
+            uret(dm, QLatin1String(kRandevular), n);
+        }
+        uret(dm, QLatin1String(kHareketler), n);
+        std::fprintf(stderr, "%d satır üretildi (%.0f ms)\n", n, static_cast<double>(t.elapsed()));
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        bekle();
+
+        if (n <= 1000000) {
+            const double once = rssMb();
+            double acikken = 0;
+            const Olcum o = ac<TFAdresler>([&](TFAdresler*) { acikken = rssMb(); });
+            tablo[0].ms[b] = o.ortanca();
+            tablo[0].islemci[b] = o.islemciOrtanca();
+            bekle();
+            bellek[0].ms[b] = rssMb() - once;
+            bellek[1].ms[b] = acikken - once;
+
+            auto* w = new TFAdresler;
+            w->resize(900, 500);
+            w->show();
+            QCoreApplication::processEvents();
+            Olcum kayit;
+            for (int tur = 0; tur < 5; ++tur) {
+                TFAdreslernew g;
+                g.Islem = 1;
+                g.Goster();
+                g.EAd->setText(QStringLiteral("Mehmet %1").arg(tur));
+                g.ESoyad->setText(QStringLiteral("Öztürk"));
+                kayit.basla();
+                g.BKaydetClick();
+                w->Kaydedildi(g, 1);
+                w->repaint();
+                kayit.bitir();
+                if (w->liste()
+                        ->deger(w->izgara()->satir(), QStringLiteral("Keyvalue"))
+                        .toString() != g.Keyvalue)
+                    std::fprintf(stderr, "UYARI: imleç yeni kişide değil\n");
+            }
+            tablo[1].ms[b] = kayit.ortanca();
+            tablo[1].islemci[b] = kayit.islemciOrtanca();
+            SayfaliIzgara* g = w->izgara();
+            QScrollBar* cubuk = g->verticalScrollBar();
+            tablo[2].ms[b] = kareSuresi(g, [&] {
+                g->satiraGit(0);
+                QKeyEvent son(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+                QCoreApplication::sendEvent(g, &son);
+            });
+            tablo[3].ms[b] = kareSuresi(g, [&] {
+                // From either end to the middle and back: the farthest jump there is.
+                cubuk->setValue(cubuk->value() < cubuk->maximum() / 4 ? cubuk->maximum() / 2 : 0);
+            });
+            int adim = 0;
+            tablo[4].ms[b] = kareSuresi(g, [&] {
+                cubuk->setValue(cubuk->maximum() / 3 + (++adim) * cubuk->maximum() / 300);
+            });
+            w->close();
+            bekle();
+
+            const Olcum notlar = ac<TFNotlar>({});
+            tablo[5].ms[b] = notlar.ortanca();
+            tablo[5].islemci[b] = notlar.islemciOrtanca();
+            const Olcum ajanda = ac<TFAjanda>([](TFAjanda* a) {
+                a->Sayfalar->setCurrentWidget(a->Stumadres);
+                a->repaint();
+            });
+            tablo[6].ms[b] = ajanda.ortanca();
+            tablo[6].islemci[b] = ajanda.islemciOrtanca();
+        }
+        const Olcum kasa = ac<TFKasahar>({});
+        tablo[7].ms[b] = kasa.ortanca();
+        tablo[7].islemci[b] = kasa.islemciOrtanca();
+        {
+            auto* k = new TFKasahar;
+            k->show();
+            QCoreApplication::processEvents();
+            tablo[8].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
+            k->close();
+            bekle();
+        }
+        Dm = nullptr;
+    }
+
+    const auto baslik = [&](const char* ne) {
+        std::printf("\n%-44s", ne);
+        for (int n : boylar) std::printf("%11d", n);
+        std::printf("\n");
+    };
+    const auto yazSatir = [&](const QString& ad, const std::vector<double>& degerler) {
+        // Padded by characters, not bytes: the names hold Turkish letters.
+        std::printf("%s", qPrintable(ad.leftJustified(44)));
+        for (double v : degerler)
+            std::isnan(v) ? std::printf("%11s", "-") : std::printf("%11.1f", v);
+        std::printf("\n");
+    };
+    baslik("pencere, ms (ortanca, duvar saati)");
+    for (const Satir& s : tablo) yazSatir(s.ad, s.ms);
+    baslik("pencere, ms (ortanca, bu sürecin işlemcisi)");
+    for (const Satir& s : tablo)
+        if (!s.islemci.empty() && !std::isnan(s.islemci[0])) yazSatir(s.ad, s.islemci);
+    baslik("bellek, MB (boşta, üretilmiş dosyayla açılıştan önceye göre)");
+    for (const Satir& s : bellek) yazSatir(s.ad, s.ms);
+    for (const MesajTest::Kayit& k : MesajTest::Gosterilenler())
+        std::printf("Gösterilen ileti: %s\n", qPrintable(k.metin));
+    return 0;
+}

@@ -1,0 +1,177 @@
+#include "yedekisleri.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QPointer>
+#include <QVariantMap>
+
+#include "arkais.h"
+#include "baglanti.h"
+#include "dbhatasi.h"
+#include "sorgu.h"
+#include "yedektanim.h"
+#include "zaman.h"
+
+namespace YedekIsleri {
+
+namespace {
+
+bool testModu = false;
+
+// The one backup running in the background, with what it was asked.
+struct Arka {
+    QPointer<ArkaIs> is;
+    Yedekleme::Istek istek;
+    Yedekleme::Sonuc sonuc;
+};
+Arka& arka() {
+    static Arka a;
+    return a;
+}
+
+// A step on the program's file from the tray: the connection is opened for it
+// and closed again when it was closed before, as the tray keeps it.
+template <typename F>
+auto baglantiyla(Baglanti& db, F&& adim) {
+    const bool acikti = db.Connected();
+    if (!acikti) db.Open();
+    struct Kapat {
+        Baglanti& db;
+        bool acikti;
+        ~Kapat() {
+            if (!acikti) db.Close();
+        }
+    } kapat{db, acikti};
+    return adim();
+}
+
+}  // namespace
+
+YedekKayit::Ayarlar Ayarlar(Baglanti& db) {
+    return baglantiyla(db, [&] {
+        Sorgu q(db);
+        return YedekKayit::Oku(q);
+    });
+}
+
+QString Klasor(Baglanti& db, const YedekKayit::Ayarlar& ayarlar) {
+    return YedekKayit::Klasor(ayarlar, db.databaseName());
+}
+
+Yedekleme::Istek Istek(Baglanti& db, bool otomatik, const QString& klasor) {
+    return baglantiyla(db, [&] {
+        Sorgu q(db);
+        Yedekleme::Istek istek;
+        istek.veritabani = db.databaseName();
+        istek.dosyalar = YedekTanim::DosyalariOku(q);
+        istek.klasor = klasor.isEmpty() ? Klasor(db, YedekKayit::Oku(q)) : klasor;
+        istek.an = Zaman::Simdi();
+        istek.otomatik = otomatik;
+        return istek;
+    });
+}
+
+void SonucuKaydet(Baglanti& db, const Yedekleme::Istek& istek, const Yedekleme::Sonuc& sonuc) {
+    baglantiyla(db, [&] {
+        Sorgu q(db);
+        if (sonuc.tamam) YedekKayit::YedekEkle(q, istek.an, sonuc, istek.otomatik);
+        if (istek.otomatik) {
+            YedekKayit::DenemeKaydet(q, istek.an.date(), sonuc.tamam ? QString() : sonuc.hata);
+            if (sonuc.tamam) YedekKurali::Dondur(istek.klasor, YedekKayit::Oku(q).saklanan);
+        }
+        return 0;
+    });
+}
+
+QString Ozet(const Yedekleme::Sonuc& sonuc) {
+    if (!sonuc.tamam) return QStringLiteral("Yedekleme başarısız: %1").arg(sonuc.hata);
+    QString metin = QStringLiteral("Yedek alındı: %1 (%2 dosya, %3)")
+                        .arg(sonuc.arsiv)
+                        .arg(sonuc.dosyaSayisi)
+                        .arg(YedekKurali::BoyutMetni(sonuc.boyut));
+    if (!sonuc.eksikler.isEmpty())
+        metin +=
+            QStringLiteral("; alınamayanlar: %1").arg(sonuc.eksikler.join(QStringLiteral(", ")));
+    return metin;
+}
+
+bool Calisiyor() {
+    return arka().is && arka().is->calisiyor();
+}
+
+ArkaIs* ArkadaYedekle(Baglanti& db, bool otomatik, const QString& klasor, Bitince bitti) {
+    if (Calisiyor()) return nullptr;
+    Arka& a = arka();
+    a.istek = Istek(db, otomatik, klasor);
+    a.sonuc = {};
+    delete a.is;
+    a.is = new ArkaIs([&a](const ArkaIs::Bildir& ilerleme, const std::atomic_bool& iptal) {
+        a.sonuc = Yedekleme::Yedekle(a.istek, ilerleme, &iptal);
+    });
+    QObject::connect(a.is, &ArkaIs::bitti, a.is, [&db, &a, bitti = std::move(bitti)] {
+        try {
+            SonucuKaydet(db, a.istek, a.sonuc);
+        } catch (const DbHatasi& hata) {
+            // The archive is written; only its row is missing, and the list finds it in the folder.
+            if (a.sonuc.tamam) a.sonuc.eksikler << QStringLiteral("kayıt: %1").arg(hata.mesaj());
+        }
+        if (bitti) bitti(a.sonuc);
+    });
+    a.is->baslat();
+    return a.is;
+}
+
+void OtomatikKontrol(Baglanti& db) {
+    if (Calisiyor()) return;
+    YedekKayit::Ayarlar ayar;
+    try {
+        ayar = Ayarlar(db);
+    } catch (const DbHatasi&) {
+        return;  // a file without the settings table: nothing to do
+    }
+    if (!YedekKurali::OtomatikZamaniMi(YedekKayit::OtomatikAyari(ayar), Zaman::Simdi())) return;
+    try {
+        // The attempt is written first, so a crash during it is not retried every minute.
+        baglantiyla(db, [&] {
+            Sorgu q(db);
+            YedekKayit::DenemeKaydet(q, Zaman::Bugun(), QString());
+            return 0;
+        });
+        ArkadaYedekle(db, true, QString(), [](const Yedekleme::Sonuc& sonuc) {
+            if (!sonuc.tamam) HataBildir(sonuc.hata);
+        });
+    } catch (const DbHatasi& hata) {
+        HataBildir(hata.mesaj());
+    }
+}
+
+void HataBildir(const QString& metin) {
+    const QString baslik = QStringLiteral("Kovimaro: otomatik yedekleme yapılamadı");
+    if (testModu) {
+        Test::Bildirimler() << metin;
+        return;
+    }
+    QDBusMessage m = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
+    m << QStringLiteral("Kovimaro") << 0u << QStringLiteral("kovimaro") << baslik
+      << metin + QStringLiteral("\nAyrıntılar Yedekleme penceresinde.") << QStringList()
+      << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue<uchar>(1)}} << -1;
+    QDBusConnection::sessionBus().call(m, QDBus::NoBlock);
+}
+
+namespace Test {
+void Etkinlestir(bool acik) {
+    testModu = acik;
+}
+QStringList& Bildirimler() {
+    static QStringList b;
+    return b;
+}
+void Bekle() {
+    if (arka().is) arka().is->bekle();
+}
+}  // namespace Test
+
+}  // namespace YedekIsleri

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+#include <list>
+#include <unordered_map>
+#include <vector>
+
+#include "sorgumodeli.h"
+
+class Baglanti;
+
+// What a windowed list reads: one table in the order of an index. Sirano ends
+// the order, so every row has a place of its own and a row's keys find it.
+struct SayfaTanimi {
+    QString tablo;         // "Adresler"
+    QString alanlar;       // select list, "Adresler.*"; holds every column the grid shows
+    QStringList siralama;  // order columns before Sirano ("Siraanahtari")
+    bool azalan = false;   // every order column descending
+    QString kosul;         // an optional filter, SQL with no values pasted in
+};
+
+// A read-only table over a list of any length that reads only the rows the
+// grid shows: blocks of rows are fetched by their keys (the order columns and
+// Sirano) from the nearest block it already holds, or from either end, so
+// opening, scrolling, jumping to the end and finding a row cost what is on
+// screen, not the size of the table. Only the row count reads the whole index.
+// The vertical header marks the current row.
+class SayfaliModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
+                 QObject* parent = nullptr);
+
+    // Counts the rows again and forgets every row held; raises DbHatasi.
+    void Yukle();
+    // No rows, nothing held.
+    void Bosalt();
+
+    int rowCount(const QModelIndex& ust = QModelIndex()) const override;
+    int columnCount(const QModelIndex& ust = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indeks, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
+
+    const QList<SorguSutunu>& sutunlar() const { return sutunlar_; }
+    const SayfaTanimi& tanim() const { return tanim_; }
+    // The text a cell shows, as the grid paints it.
+    QString hucreMetni(int satir, int sutun) const;
+    // A field of a row by its name in the select list; NULL for none.
+    QVariant deger(int satir, const QString& alan) const;
+    qint64 sirano(int satir) const;
+
+    // The place of the row with this Sirano, -1 when the list has none.
+    int Bul(qint64 sirano) const;
+    // The place of the first row whose field equals the value exactly (the
+    // field should carry an index); -1 when none.
+    int BulAlan(const QString& alan, const QVariant& deger) const;
+
+    // The row the indicator marks (-1: none).
+    void isaretle(int satir);
+    int isaretli() const { return isaretli_; }
+
+    // Rows held at most (blocks of kBlok): the memory of a list of any size.
+    static constexpr int kBlok = 128;
+    static constexpr int kEnFazlaBlok = 48;
+    int tutulanBlok() const { return static_cast<int>(bloklar_.size()); }
+
+private:
+    using Satir = std::vector<QVariant>;
+    struct Blok {
+        std::vector<Satir> satirlar;
+        std::list<int>::iterator yer;  // in kullanim_
+    };
+
+    const Satir* satir(int satir) const;
+    const Blok& blok(int no) const;
+    std::vector<Satir> oku(int bas, int adet) const;
+    // Rows from after (ileri) or before the anchor row's keys, skipping atla of them.
+    std::vector<Satir> okuAnkordan(const Satir* ankor, bool ileri, int atla, int adet) const;
+    QString siraSql(bool artan) const;
+    QString anahtarSql() const;
+    QString kosulSql(const QString& ek) const;
+    void alanlariBul(const QStringList& adlar) const;
+
+    Baglanti* db_;
+    SayfaTanimi tanim_;
+    QList<SorguSutunu> sutunlar_;
+    int satirSayisi_ = 0;
+    int isaretli_ = -1;
+    mutable std::unordered_map<int, Blok> bloklar_;
+    mutable std::list<int> kullanim_;      // block numbers, most recently used first
+    mutable QStringList alanAdlari_;       // the select list's field names
+    mutable std::vector<int> sutunAlani_;  // field of each grid column; -1 when missing
+    mutable int anahtarBasi_ = 0;          // first key field (the keys close each row)
+};
+
+// A read-only grid over a windowed model: whole rows are selected; the current
+// row is the model's marked row.
+class SayfaliIzgara : public QTableView {
+    Q_OBJECT
+
+public:
+    SayfaliIzgara(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
+                  QWidget* parent = nullptr);
+
+    SayfaliModel* modeli() const { return model_; }
+    // Reads the list again and makes the row current (clamped to the list; none when empty).
+    void Yukle(int satir);
+    // Makes the row current and shows it.
+    void satiraGit(int satir);
+    int satir() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
+    bool bos() const { return model_->rowCount() == 0; }
+    // The Sirano of the current row; 0 when there is none.
+    qint64 aktifSirano() const;
+
+private:
+    SayfaliModel* model_;
+};

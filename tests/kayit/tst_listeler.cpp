@@ -1,0 +1,356 @@
+// The windowed lists, the stored Turkish sort key and the cash book's day sums
+// against the plain full queries they stand for, on random files.
+
+#include <QAbstractItemModelTester>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "kasatoplam.h"
+#include "kayitortami.h"
+#include "revizyon.h"
+#include "sayfalimodel.h"
+#include "siraanahtari.h"
+#include "turkce.h"
+#include "zaman.h"
+
+namespace {
+
+// Names with the letters Turkish order cares about, case pairs that tie,
+// and characters outside the plain set that only the collator orders.
+const QStringList kParcalar = {
+    QStringLiteral("ali"),   QStringLiteral("Ali"),   QStringLiteral("ALİ"),
+    QStringLiteral("Çetin"), QStringLiteral("cem"),   QStringLiteral("İsmail"),
+    QStringLiteral("Irmak"), QStringLiteral("ılgın"), QStringLiteral("Şule"),
+    QStringLiteral("şükrü"), QStringLiteral("Öz"),    QStringLiteral("oya"),
+    QStringLiteral("Üzüm"),  QStringLiteral("ğ"),     QStringLiteral("Émile"),
+    QStringLiteral("Zoë"),   QStringLiteral("Ω"),     QStringLiteral("a-b"),
+    QStringLiteral("a b"),   QStringLiteral("12"),    QString()};
+
+QString rastgeleAd(QRandomGenerator& r) {
+    QString s = kParcalar[r.bounded(kParcalar.size())];
+    if (r.bounded(3) == 0) s += kParcalar[r.bounded(kParcalar.size())];
+    return s.left(25);
+}
+
+QList<qint64> siranolar(Sorgu& q, const QString& sql) {
+    q.Close();
+    q.setSql(sql);
+    q.Open();
+    QList<qint64> l;
+    for (q.First(); !q.Eof(); q.Next()) l << q.fieldInt(QStringLiteral("Sirano"));
+    q.Close();
+    return l;
+}
+
+// Reads every row of the model in a shuffled order of blocks, so that rows
+// come from both ends and from anchors on either side.
+QList<qint64> modeldenOku(SayfaliModel& m, QRandomGenerator& r) {
+    const int n = m.rowCount();
+    QList<int> satirlar;
+    for (int i = 0; i < n; ++i) satirlar << i;
+    for (int i = n - 1; i > 0; --i) satirlar.swapItemsAt(i, r.bounded(i + 1));
+    std::vector<qint64> l(static_cast<size_t>(n), -1);
+    for (int s : satirlar) l[static_cast<size_t>(s)] = m.sirano(s);
+    return QList<qint64>(l.begin(), l.end());
+}
+
+SayfaliModel* adresModeli(QObject* sahip, const QString& kosul = QString()) {
+    return new SayfaliModel(Dm->DB_Zafo,
+                            {QStringLiteral("Adresler"),
+                             QStringLiteral("Adresler.*"),
+                             {QStringLiteral("Siraanahtari")},
+                             false,
+                             kosul},
+                            {{QStringLiteral("Ad"), QStringLiteral("Ad"), 80, Qt::AlignLeft, {}}},
+                            sahip);
+}
+
+quint32 tohum() {
+    const QByteArray ortam = qgetenv("KOVIMARO_TOHUM");
+    return ortam.isEmpty() ? QRandomGenerator::global()->generate() : ortam.toUInt();
+}
+
+#define TOHUMLA(t)                                                                 \
+    auto tohumYaz = qScopeGuard([&] {                                              \
+        if (QTest::currentTestFailed()) qWarning("tohum (KOVIMARO_TOHUM): %u", t); \
+    })
+
+}  // namespace
+
+class TstListeler : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anahtarTurkceSiradir();
+    void adresListesiTamSorguyla_data();
+    void adresListesiTamSorguyla();
+    void disaridanYazilanAnahtarTamamlanir();
+    void ajandaVeNotlarTamSorguyla();
+    void gunToplamlariTamToplamla();
+    void eskiDosyaYukseltilir();
+    void sqlite3KabuguOkurVeYazar();
+};
+
+void TstListeler::anahtarTurkceSiradir() {
+    const quint32 t = tohum();
+    TOHUMLA(t);
+    QRandomGenerator r(t);
+    for (int i = 0; i < 3000; ++i) {
+        const QString a = rastgeleAd(r), b = rastgeleAd(r);
+        const QByteArray ka = SiraAnahtari::Anahtar({a}), kb = SiraAnahtari::Anahtar({b});
+        const int beklenen = Turkce::Karsilastir(a, b);
+        const int bulunan = ka < kb ? -1 : (ka == kb ? 0 : 1);
+        if ((beklenen > 0) - (beklenen < 0) != bulunan)
+            QFAIL(qPrintable(
+                QStringLiteral("%1 / %2: %3 yerine %4").arg(a, b).arg(beklenen).arg(bulunan)));
+    }
+    // Fields compare one after the other: a shorter first name goes first
+    // whatever the last names are.
+    QVERIFY(SiraAnahtari::Anahtar({QStringLiteral("Ali"), QStringLiteral("Zeki")}) <
+            SiraAnahtari::Anahtar({QStringLiteral("Alim"), QStringLiteral("Ahmet")}));
+}
+
+void TstListeler::adresListesiTamSorguyla_data() {
+    QTest::addColumn<int>("adet");
+    QTest::addColumn<QString>("kosul");
+    QTest::newRow("boş") << 0 << QString();
+    QTest::newRow("bir") << 1 << QString();
+    QTest::newRow("bir blok") << SayfaliModel::kBlok << QString();
+    QTest::newRow("çok blok") << 2000 << QString();
+    QTest::newRow("süzgeçli") << 1500 << QStringLiteral("Sirano % 3 <> 0");
+}
+
+void TstListeler::adresListesiTamSorguyla() {
+    QFETCH(int, adet);
+    QFETCH(QString, kosul);
+    const quint32 t = tohum();
+    TOHUMLA(t);
+    QRandomGenerator r(t);
+    KayitOrtami o;
+    o.sql(QStringLiteral("Begin"));
+    for (int i = 0; i < adet; ++i)
+        o.sql(QStringLiteral("Insert Into Adresler (Ad, Soyad, Keyvalue) Values (:p1, :p2, :p3)"),
+              {rastgeleAd(r), rastgeleAd(r), QString::number(i)});
+    o.sql(QStringLiteral("Commit"));
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+
+    QObject sahip;
+    SayfaliModel* m = adresModeli(&sahip, kosul);
+    QAbstractItemModelTester denetci(m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m->Yukle();
+    const QList<qint64> beklenen = siranolar(
+        o.q(), QStringLiteral("Select Sirano From Adresler %1 Order By Ad Collate TURKCE, "
+                              "Soyad Collate TURKCE, Sirano")
+                   .arg(kosul.isEmpty() ? QString() : QStringLiteral("Where ") + kosul));
+    QCOMPARE(m->rowCount(), beklenen.size());
+    QCOMPARE(modeldenOku(*m, r), beklenen);
+    QVERIFY(m->tutulanBlok() <= SayfaliModel::kEnFazlaBlok);
+    // Any row is found where the full query puts it, from a fresh model too.
+    for (int i = 0; i < qMin(50, static_cast<int>(beklenen.size())); ++i) {
+        const int yer = r.bounded(static_cast<int>(beklenen.size()));
+        QCOMPARE(m->Bul(beklenen[yer]), yer);
+    }
+    m->Yukle();
+    if (!beklenen.isEmpty()) QCOMPARE(m->Bul(beklenen.last()), beklenen.size() - 1);
+    QCOMPARE(m->Bul(999999), -1);
+}
+
+void TstListeler::disaridanYazilanAnahtarTamamlanir() {
+    KayitOrtami o;
+    for (const char* ad : {"Cem", "Çetin", "Irmak", "İsmail"})
+        o.sql(QStringLiteral("Insert Into Adresler (Ad, Keyvalue) Values (:p1, :p1)"),
+              {QString::fromUtf8(ad)});
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+    // Written past the program: a new row with a bogus key, a renamed one.
+    o.sql(QStringLiteral("Insert Into Adresler (Ad, Siraanahtari) Values ('Ahmet', x'FFFF')"));
+    o.sql(QStringLiteral("Update Adresler Set Ad = 'Zerrin' Where Ad = 'Cem'"));
+    QCOMPARE(
+        o.deger(QStringLiteral("Select count(*) From Adresler Where Siraanahtari Is Null")).toInt(),
+        2);
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+    QObject sahip;
+    SayfaliModel* m = adresModeli(&sahip);
+    m->Yukle();
+    QStringList adlar;
+    for (int i = 0; i < m->rowCount(); ++i) adlar << m->deger(i, QStringLiteral("Ad")).toString();
+    QCOMPARE(adlar,
+             QStringList({QStringLiteral("Ahmet"), QStringLiteral("Çetin"), QStringLiteral("Irmak"),
+                          QStringLiteral("İsmail"), QStringLiteral("Zerrin")}));
+    // A file whose keys were made by another collator version gets them all anew.
+    o.sql(QStringLiteral("Update Harmanlama Set Surum = 'eski'"));
+    o.sql(QStringLiteral("Update Adresler Set Siraanahtari = x'00'"));
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+    QCOMPARE(
+        o.deger(QStringLiteral("Select count(*) From Adresler Where Siraanahtari = x'00'")).toInt(),
+        0);
+    QCOMPARE(o.deger(QStringLiteral("Select Surum From Harmanlama")).toString(),
+             SiraAnahtari::Surum());
+}
+
+void TstListeler::ajandaVeNotlarTamSorguyla() {
+    const quint32 t = tohum();
+    TOHUMLA(t);
+    QRandomGenerator r(t);
+    KayitOrtami o;
+    o.sql(QStringLiteral("Begin"));
+    for (int i = 0; i < 1200; ++i) {
+        // Few days and times, so that ties fall back on Sirano.
+        o.sql(QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bassaat, Aciklama) Values "
+                             "(:p1, :p2, :p3, 'x')"),
+              {QString::number(i), QDate(2026, 1, 1).addDays(r.bounded(20)),
+               QStringLiteral("%1:00:00").arg(8 + r.bounded(3), 2, 10, QLatin1Char('0'))});
+        o.sql(QStringLiteral("Insert Into Notlar (Aciklama) Values (:p1)"), {QString::number(i)});
+    }
+    o.sql(QStringLiteral("Delete From Notlar Where Sirano % 7 = 0"));
+    o.sql(QStringLiteral("Commit"));
+    QObject sahip;
+    const QList<SorguSutunu> s = {
+        {QStringLiteral("Aciklama"), QStringLiteral("A"), 80, Qt::AlignLeft, {}}};
+    auto* ajanda = new SayfaliModel(Dm->DB_Zafo,
+                                    {QStringLiteral("Ajanda"),
+                                     QStringLiteral("Ajanda.*"),
+                                     {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
+                                     false,
+                                     QString()},
+                                    s, &sahip);
+    auto* notlar = new SayfaliModel(
+        Dm->DB_Zafo,
+        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString()}, s,
+        &sahip);
+    ajanda->Yukle();
+    notlar->Yukle();
+    QCOMPARE(modeldenOku(*ajanda, r),
+             siranolar(o.q(), QStringLiteral("Select Sirano From Ajanda Order By Bastar, "
+                                             "Bassaat, Sirano")));
+    QCOMPARE(modeldenOku(*notlar, r),
+             siranolar(o.q(), QStringLiteral("Select Sirano From Notlar Order By Sirano Desc")));
+    QCOMPARE(notlar->Bul(1), notlar->rowCount() - 1);
+    QCOMPARE(notlar->Bul(7), -1);
+    // The list's order is the index's: no sorting step in the plan.
+    o.q().Close();
+    o.q().setSql(
+        QStringLiteral("Explain Query Plan Select Ajanda.* From Ajanda Where "
+                       "(Bastar, Bassaat, Sirano) > ('2026', '', 0) Order By Bastar, "
+                       "Bassaat, Sirano Limit 10"));
+    o.q().Open();
+    QString plan;
+    for (o.q().First(); !o.q().Eof(); o.q().Next())
+        plan += o.q().fieldText(QStringLiteral("detail"));
+    QVERIFY2(plan.contains(QLatin1String("Ajanda_Liste")) &&
+                 !plan.contains(QLatin1String("TEMP B-TREE")),
+             qPrintable(plan));
+}
+
+void TstListeler::gunToplamlariTamToplamla() {
+    const quint32 t = tohum();
+    TOHUMLA(t);
+    QRandomGenerator r(t);
+    KayitOrtami o;
+    const QDate bas(2025, 12, 20);
+    const auto gun = [&] {
+        return r.bounded(8) == 0 ? Zaman::SifirTarih() : bas.addDays(r.bounded(30));
+    };
+    const auto tutar = [&] { return r.bounded(100000) / 100.0; };
+    // Adds, changes (of day, of side, of amount) and deletes in random order.
+    for (int i = 0; i < 1500; ++i) {
+        const int secim = r.bounded(10);
+        if (secim < 6) {
+            const bool giren = r.bounded(2);
+            o.sql(QStringLiteral("Insert Into Kasahar (Tarih, Saat, Giren, Cikan) Values (:p1, "
+                                 "'10:00', :p2, :p3)"),
+                  {gun(), giren ? tutar() : 0.0, giren ? 0.0 : tutar()});
+        } else if (secim < 8) {
+            o.sql(QStringLiteral("Update Kasahar Set Tarih = :p1, Giren = :p2 Where Sirano = "
+                                 "(Select Sirano From Kasahar Order By random() Limit 1)"),
+                  {gun(), tutar()});
+        } else {
+            o.sql(
+                QStringLiteral("Delete From Kasahar Where Sirano = (Select Sirano From Kasahar "
+                               "Order By random() Limit 1)"));
+        }
+    }
+    o.sql(QStringLiteral("Update Kasahar Set Cikan = Null Where Sirano % 11 = 0"));
+    // Every day's sums equal the movements' own sums, and no empty day stays behind.
+    QCOMPARE(o.deger(QStringLiteral(
+                         "Select count(*) From (Select Tarih, total(Giren) G, total(Cikan) C, "
+                         "count(*) A From Kasahar Group By Tarih) k Full Join Kasagun g Using "
+                         "(Tarih) Where g.Tarih Is Null Or k.Tarih Is Null Or k.A <> g.Adet Or "
+                         "abs(k.G - g.Giren) > 1e-6 Or abs(k.C - g.Cikan) > 1e-6"))
+                 .toInt(),
+             0);
+    // And the window's four figures equal the sums over every movement.
+    for (int i = -1; i < 32; ++i) {
+        const QDate d = i < 0 ? Zaman::SifirTarih() : bas.addDays(i);
+        const KasaToplami k = KasaToplamlari(o.q(), d);
+        const double devir =
+            o.deger(QStringLiteral(
+                        "Select total(Giren) - total(Cikan) From Kasahar Where Tarih < :p1"),
+                    {d})
+                .toDouble();
+        const double giren =
+            o.deger(QStringLiteral("Select total(Giren) From Kasahar Where Tarih = :p1"), {d})
+                .toDouble();
+        QVERIFY2(qAbs(k.devir - devir) < 1e-6, qPrintable(d.toString()));
+        QVERIFY2(qAbs(k.gunGiren - giren) < 1e-6, qPrintable(d.toString()));
+    }
+}
+
+void TstListeler::eskiDosyaYukseltilir() {
+    KayitOrtami o;
+    // A file as the program left it before these revisions: no key, no day sums.
+    for (const char* s :
+         {"Drop Trigger Adresler_Siraanahtari_Ekle", "Drop Trigger Adresler_Siraanahtari_Degis",
+          "Drop Index Adresler_Siraanahtari", "Alter Table Adresler Drop Column Siraanahtari",
+          "Drop Table Harmanlama", "Drop Trigger Kasahar_Gun_Ekle", "Drop Trigger Kasahar_Gun_Sil",
+          "Drop Trigger Kasahar_Gun_Degis", "Drop Table Kasagun", "Drop Index Ajanda_Liste",
+          "Pragma user_version = 0"})
+        o.sql(QString::fromUtf8(s));
+    o.sql(QStringLiteral(
+        "Insert Into Adresler (Ad, Keyvalue) Values ('İsmail', 'a'), ('Irmak', 'b')"));
+    o.sql(QStringLiteral(
+              "Insert Into Kasahar (Tarih, Giren, Cikan) Values (:p1, 100, 0), (:p1, 0, 30)"),
+          {QDate(2026, 1, 5)});
+    o.dm.reset();
+    Dm = nullptr;
+    o.dm = std::make_unique<TDm>(o.dizin.path());
+    QVERIFY(o.dm->DataModuleCreate());
+    Dm = o.dm.get();
+    QCOMPARE(o.deger(QStringLiteral("Pragma user_version")).toInt(), Revizyon::EnSon());
+    QCOMPARE(
+        o.deger(QStringLiteral("Select count(*) From Adresler Where Siraanahtari Is Null")).toInt(),
+        0);
+    QCOMPARE(
+        o.deger(QStringLiteral("Select Ad From Adresler Order By Siraanahtari Limit 1")).toString(),
+        QStringLiteral("Irmak"));
+    QCOMPARE(o.deger(QStringLiteral("Select Giren - Cikan From Kasagun")).toDouble(), 70.0);
+}
+
+void TstListeler::sqlite3KabuguOkurVeYazar() {
+    const QString kabuk = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (kabuk.isEmpty()) QSKIP("sqlite3 kabuğu yok");
+    KayitOrtami o;
+    const QString dosya = Dm->DB_Zafo.databaseName();
+    o.sql(QStringLiteral("Insert Into Adresler (Ad, Keyvalue) Values ('Zeki', 'z')"));
+    Dm->DB_Zafo.Close();
+    QProcess p;
+    p.start(kabuk, {dosya, QStringLiteral("Pragma integrity_check; "
+                                          "Insert Into Adresler (Ad) Values ('Ayşe'); "
+                                          "Insert Into Kasahar (Tarih, Giren, Cikan) Values "
+                                          "('2026-01-05 00:00:00', 40, 0); "
+                                          "Select Ad From Adresler Order By Siraanahtari;")});
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QVERIFY(p.readAllStandardOutput().startsWith("ok\n"));
+    Dm->DB_Zafo.Open();
+    QCOMPARE(o.deger(QStringLiteral("Select Giren From Kasagun")).toDouble(), 40.0);
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+    QCOMPARE(
+        o.deger(QStringLiteral("Select Ad From Adresler Order By Siraanahtari Limit 1")).toString(),
+        QStringLiteral("Ayşe"));
+}
+
+KAYIT_TEST_MAIN(TstListeler)
+#include "tst_listeler.moc"
