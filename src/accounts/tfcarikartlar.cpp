@@ -21,6 +21,8 @@
 #include "carimodeli.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "turkce.h"
 #include "udm.h"
@@ -68,10 +70,10 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     BYenile = new QPushButton(QStringLiteral("Yenile - F5"), this);
     BYenile->setObjectName(QStringLiteral("BYenile"));
     BYenile->setFocusPolicy(Qt::NoFocus);
-    connect(BYenile, &QPushButton::clicked, this, &TFCarikartlar::BYenileClick);
+    connect(BYenile, &QPushButton::clicked, this, Kenar::Sar(this, &TFCarikartlar::BYenileClick));
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     f5->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(f5, &QShortcut::activated, this, &TFCarikartlar::BYenileClick);
+    connect(f5, &QShortcut::activated, this, Kenar::Sar(this, &TFCarikartlar::BYenileClick));
     LSayi = new QLabel(this);
     LSayi->setObjectName(QStringLiteral("LSayi"));
     LDurum = new QLabel(this);
@@ -80,15 +82,11 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     connect(model_, &QAbstractItemModel::rowsRemoved, this, &TFCarikartlar::sayiyiGoster);
     sayiyiGoster();
 
-    BCikis = new QPushButton(QStringLiteral("Çıkış - Esc"), this);
-    BCikis->setObjectName(QStringLiteral("BCikis"));
-    QFont kalin = BCikis->font();
-    kalin.setBold(true);
-    BCikis->setFont(kalin);
-    connect(BCikis, &QPushButton::clicked, this, &TFCarikartlar::BCikisClick);
+    BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış - Esc"), this);
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFCarikartlar::BCikisClick));
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, &TFCarikartlar::BCikisClick);
+    connect(esc, &QShortcut::activated, this, Kenar::Sar(this, &TFCarikartlar::BCikisClick));
 
     auto* ust = new QHBoxLayout;
     ust->setContentsMargins(4, 4, 0, 0);
@@ -113,7 +111,7 @@ void TFCarikartlar::showEvent(QShowEvent* olay) {
     // forward again does not read it anew.
     if (yuklendi_) return;
     yuklendi_ = true;
-    CarileriYukle();
+    Kenar::Calistir([this] { CarileriYukle(); });
 }
 
 void TFCarikartlar::CarileriYukle() {

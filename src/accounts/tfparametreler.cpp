@@ -20,6 +20,8 @@
 #include "ayarlar.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "parolakasasi.h"
 #include "radyogrubu.h"
@@ -28,16 +30,11 @@
 
 namespace {
 
-QPushButton* dugme(const char* ad, const QString& metin, QWidget* sahip, bool kalin = false) {
+QPushButton* dugme(const char* ad, const QString& metin, QWidget* sahip) {
     auto* d = new QPushButton(metin, sahip);
     d->setObjectName(QLatin1String(ad));
     // Enter in a field must not press a button: nothing here happens by accident.
     d->setAutoDefault(false);
-    if (kalin) {
-        QFont f = d->font();
-        f.setBold(true);
-        d->setFont(f);
-    }
     return d;
 }
 
@@ -48,12 +45,6 @@ QLineEdit* alan(const char* ad, QWidget* sahip, const char* sutun) {
     SutunSiniri(e, QStringLiteral("Params"), QLatin1String(sutun));
     TekSatir(e);
     return e;
-}
-
-QLabel* etiket(const QString& metin, QWidget* arkadas, QWidget* sahip) {
-    auto* l = new QLabel(metin, sahip);
-    l->setBuddy(arkadas);
-    return l;
 }
 
 void goster(const Parametreler::Kontrol& k) {
@@ -119,11 +110,11 @@ void TFParametreler::kur() {
     ESirket = alan("ESirket", kullanici, "kulsirket");
     EPosta = alan("EPosta", kullanici, "Eposta");
     auto* k = new QGridLayout(kullanici);
-    k->addWidget(etiket(QStringLiteral("İsim"), Eisim, kullanici), 0, 0);
+    k->addWidget(Etiket(QStringLiteral("İsim"), kullanici, Eisim), 0, 0);
     k->addWidget(Eisim, 0, 1);
-    k->addWidget(etiket(QStringLiteral("Şirket"), ESirket, kullanici), 0, 2);
+    k->addWidget(Etiket(QStringLiteral("Şirket"), kullanici, ESirket), 0, 2);
     k->addWidget(ESirket, 0, 3);
-    k->addWidget(etiket(QStringLiteral("E-Posta"), EPosta, kullanici), 1, 0);
+    k->addWidget(Etiket(QStringLiteral("E-Posta"), kullanici, EPosta), 1, 0);
     k->addWidget(EPosta, 1, 1, 1, 3);
 
     ETicariprogram =
@@ -140,7 +131,7 @@ void TFParametreler::kur() {
     EZafosirket->alan()->setObjectName(QStringLiteral("EZafosirketMetin"));
     SKontrolet = dugme("SKontrolet", QStringLiteral("Kontrol Et"), GrZafo);
     auto* z = new QVBoxLayout(GrZafo);
-    z->addWidget(etiket(QStringLiteral("Zafo Şirketi"), EZafosirket->alan(), GrZafo));
+    z->addWidget(Etiket(QStringLiteral("Zafo Şirketi"), GrZafo, EZafosirket->alan()));
     z->addWidget(EZafosirket);
     z->addWidget(new QLabel(QStringLiteral("Buraya Zafo program dizini altındaki \n"
                                            "prodata dizininden çalıştığınız şirketin \n"
@@ -167,7 +158,7 @@ void TFParametreler::kur() {
         {QStringLiteral("Şirket No "), ELogosirket}};
     int r = 0;
     for (const auto& [metin, e] : satirlar) {
-        l->addWidget(etiket(metin, e, GrLogo), r, 0);
+        l->addWidget(Etiket(metin, GrLogo, e), r, 0);
         l->addWidget(e, r, 1, 1, r == 4 ? 1 : 2);
         ++r;
     }
@@ -208,14 +199,14 @@ void TFParametreler::kur() {
     // would not fit the window's width.
     auto* d = new QGridLayout(dogum);
     d->addWidget(EDogumGunu, 0, 0, 1, 5);
-    d->addWidget(etiket(QStringLiteral("Saat"), EDogumGunuSaati, dogum), 1, 0);
+    d->addWidget(Etiket(QStringLiteral("Saat"), dogum, EDogumGunuSaati), 1, 0);
     d->addWidget(EDogumGunuSaati, 1, 1);
-    d->addWidget(etiket(QStringLiteral("Gün önce"), EDogumGunuOnce, dogum), 1, 2);
+    d->addWidget(Etiket(QStringLiteral("Gün önce"), dogum, EDogumGunuOnce), 1, 2);
     d->addWidget(EDogumGunuOnce, 1, 3);
     d->setColumnStretch(4, 1);
 
-    BKaydet = dugme("BKaydet", QStringLiteral("Kaydet"), this, true);
-    BCikis = dugme("BCikis", QStringLiteral("Çıkış"), this, true);
+    BKaydet = KalinDugme("BKaydet", QStringLiteral("Kaydet"), this);
+    BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış"), this);
     auto* alt = new QHBoxLayout;
     alt->addStretch();
     alt->addWidget(BKaydet);
@@ -227,11 +218,14 @@ void TFParametreler::kur() {
     ana->addWidget(dogum);
     ana->addLayout(alt);
 
-    connect(ETicariprogram, &RadyoGrubu::tiklandi, this, &TFParametreler::ETicariprogramClick);
-    connect(SKontrolet, &QPushButton::clicked, this, &TFParametreler::SKontroletClick);
-    connect(BLogokontrol, &QPushButton::clicked, this, &TFParametreler::BLogokontrolClick);
-    connect(BKaydet, &QPushButton::clicked, this, &TFParametreler::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFParametreler::BCikisClick);
+    connect(ETicariprogram, &RadyoGrubu::tiklandi, this,
+            Kenar::Sar(this, &TFParametreler::ETicariprogramClick));
+    connect(SKontrolet, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFParametreler::SKontroletClick));
+    connect(BLogokontrol, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFParametreler::BLogokontrolClick));
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFParametreler::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFParametreler::BCikisClick));
 }
 
 void TFParametreler::showEvent(QShowEvent* olay) {

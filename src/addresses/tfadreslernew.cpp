@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "alanlar.h"
+#include "kayitortak.h"
 #include "mesaj.h"
 #include "sema.h"
 #include "sorgu.h"
@@ -41,12 +42,6 @@ const MetinAlani kMetinAlanlari[] = {
     {&TFAdreslernew::EWeb, "EWeb", "Web"},
 };
 
-QLabel* etiket(const QString& metin, QWidget* alan, QWidget* sahip) {
-    auto* l = new QLabel(metin, sahip);
-    l->setBuddy(alan);
-    return l;
-}
-
 }  // namespace
 
 TFAdreslernew::TFAdreslernew(QWidget* parent)
@@ -78,7 +73,7 @@ TFAdreslernew::TFAdreslernew(QWidget* parent)
     auto* sol = new QGridLayout;
     int satir = 0;
     const auto ekle = [&](const QString& baslik, QWidget* alan) {
-        if (!baslik.isEmpty()) sol->addWidget(etiket(baslik, alan, this), satir, 0);
+        if (!baslik.isEmpty()) sol->addWidget(Etiket(baslik, this, alan), satir, 0);
         sol->addWidget(alan, satir++, 1);
     };
     ekle(QStringLiteral("Ad"), EAd);
@@ -98,9 +93,9 @@ TFAdreslernew::TFAdreslernew(QWidget* parent)
     sol->setRowStretch(satir, 1);
 
     auto* tarihler = new QGridLayout;
-    tarihler->addWidget(etiket(QStringLiteral("Doğum Tarihi"), EDogumtarihi, this), 0, 0);
+    tarihler->addWidget(Etiket(QStringLiteral("Doğum Tarihi"), this, EDogumtarihi), 0, 0);
     tarihler->addWidget(EDogumtarihi, 0, 1);
-    tarihler->addWidget(etiket(QStringLiteral("Özel Tarih"), EOzeltarih, this), 1, 0);
+    tarihler->addWidget(Etiket(QStringLiteral("Özel Tarih"), this, EOzeltarih), 1, 0);
     tarihler->addWidget(EOzeltarih, 1, 1);
     tarihler->setColumnStretch(2, 1);
     auto* dugmeler = new QHBoxLayout;

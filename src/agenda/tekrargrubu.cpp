@@ -8,14 +8,9 @@
 #include <QSpinBox>
 
 #include "alanlar.h"
+#include "kayitortak.h"
 
 namespace {
-
-QLabel* etiket(const QString& metin, QWidget* alan, QWidget* ebeveyn) {
-    auto* l = new QLabel(metin, ebeveyn);
-    l->setBuddy(alan);
-    return l;
-}
 
 const char* const kKisaGunler[] = {"Pzt", "Sal", "Çar", "Per", "Cum", "Cmt", "Paz"};
 
@@ -51,10 +46,10 @@ TekrarGrubu::TekrarGrubu(QWidget* parent) : QGroupBox(QStringLiteral("Tekrar"), 
     ETekrarCumle->setWordWrap(true);
 
     auto* l = new QGridLayout(this);
-    l->addWidget(etiket(QStringLiteral("Tekrar"), ETekrar, this), 0, 0);
+    l->addWidget(Etiket(QStringLiteral("Tekrar"), this, ETekrar), 0, 0);
     l->addWidget(ETekrar, 0, 1);
     auto* her = new QHBoxLayout;
-    her->addWidget(etiket(QStringLiteral("Her"), ETekrarAralik, this));
+    her->addWidget(Etiket(QStringLiteral("Her"), this, ETekrarAralik));
     her->addWidget(ETekrarAralik);
     her->addWidget(LTekrarBirim);
     her->addStretch();
@@ -69,7 +64,7 @@ TekrarGrubu::TekrarGrubu(QWidget* parent) : QGroupBox(QStringLiteral("Tekrar"), 
     gunler->addStretch();
     l->addLayout(gunler, 1, 1, 1, 2);
     l->addWidget(ETekrarAyTuru, 2, 1, 1, 2);
-    l->addWidget(etiket(QStringLiteral("Bitiş"), ETekrarBitis, this), 3, 0);
+    l->addWidget(Etiket(QStringLiteral("Bitiş"), this, ETekrarBitis), 3, 0);
     l->addWidget(ETekrarBitis, 3, 1);
     auto* bitis = new QHBoxLayout;
     bitis->addWidget(ETekrarSon);

@@ -15,6 +15,8 @@
 #include "alanlar.h"
 #include "dbhatasi.h"
 #include "gunlukplan.h"
+#include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "planyoneticisi.h"
 #include "sayfalimodel.h"
@@ -26,16 +28,6 @@
 #include "zaman.h"
 
 namespace {
-
-QPushButton* komutDugmesi(const QString& ad, const QString& baslik, QWidget* ebeveyn) {
-    auto* b = new QPushButton(baslik, ebeveyn);
-    b->setObjectName(ad);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // A row of small buttons, one per value; the pressed one stays down.
 QButtonGroup* degerDugmeleri(const QString& etiket, int ilkNo, std::initializer_list<int> degerler,
@@ -73,32 +65,40 @@ TFAjanda::TFAjanda(QWidget* parent)
     setYerlesimBasligi(DbKayitlar->horizontalHeader());
     setDisBoyut(QSize(803, 481));
 
-    connect(PlanManager, &PlanYoneticisi::TopluYukleme, this, &TFAjanda::PlanManagerLoadBatch);
-    connect(Sayfalar, &QTabWidget::currentChanged, this, &TFAjanda::SayfaDegisti);
-    connect(ETarih, &TarihAlani::tarihDegisti, this, &TFAjanda::TarihDegisti);
-    connect(sBitBtn1, &QToolButton::clicked, this, &TFAjanda::sBitBtn1Click);
-    connect(BSonraki, &QToolButton::clicked, this, &TFAjanda::BSonrakiClick);
-    connect(BDogumGunleri, &QPushButton::clicked, this, &TFAjanda::BDogumGunleriClick);
-    connect(GunlukPlan, &GunlukPlanGorunumu::CiftTiklandi, this, &TFAjanda::Cifttiklama);
-    connect(GunlukPlan, &GunlukPlanGorunumu::SilIstendi, this, &TFAjanda::BSilClick);
-    connect(GunlukPlan, &GunlukPlanGorunumu::IlkGunAdimi, this, &TFAjanda::gunAdimi);
-    connect(GunlukPlan, &GunlukPlanGorunumu::RandevuTasindi, this, &TFAjanda::RandevuTasindi);
+    connect(PlanManager, &PlanYoneticisi::TopluYukleme, this,
+            Kenar::Sar(this, &TFAjanda::PlanManagerLoadBatch));
+    connect(Sayfalar, &QTabWidget::currentChanged, this, Kenar::Sar(this, &TFAjanda::SayfaDegisti));
+    connect(ETarih, &TarihAlani::tarihDegisti, this, Kenar::Sar(this, &TFAjanda::TarihDegisti));
+    connect(sBitBtn1, &QToolButton::clicked, this, Kenar::Sar(this, &TFAjanda::sBitBtn1Click));
+    connect(BSonraki, &QToolButton::clicked, this, Kenar::Sar(this, &TFAjanda::BSonrakiClick));
+    connect(BDogumGunleri, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFAjanda::BDogumGunleriClick));
+    connect(GunlukPlan, &GunlukPlanGorunumu::CiftTiklandi, this,
+            Kenar::Sar(this, &TFAjanda::Cifttiklama));
+    connect(GunlukPlan, &GunlukPlanGorunumu::RandevuTasindi, this,
+            Kenar::Sar(this, &TFAjanda::RandevuTasindi));
+    connect(GunlukPlan, &GunlukPlanGorunumu::SilIstendi, this,
+            Kenar::Sar(this, &TFAjanda::BSilClick));
+    connect(GunlukPlan, &GunlukPlanGorunumu::IlkGunAdimi, this,
+            Kenar::Sar(this, &TFAjanda::gunAdimi));
     for (QPushButton* b : {Bekle, BGridekle})
-        connect(b, &QPushButton::clicked, this, &TFAjanda::BekleClick);
-    connect(Mspyenikayekle, &QAction::triggered, this, &TFAjanda::BekleClick);
-    connect(BDuzelt, &QPushButton::clicked, this, &TFAjanda::BDuzeltClick);
-    connect(Mspmevkaydegis, &QAction::triggered, this, &TFAjanda::BDuzeltClick);
-    connect(BSil, &QPushButton::clicked, this, &TFAjanda::BSilClick);
-    connect(Mspmekaysil, &QAction::triggered, this, &TFAjanda::BSilClick);
-    connect(BGridduzelt, &QPushButton::clicked, this, &TFAjanda::BGridduzeltClick);
-    connect(DbKayitlar, &QTableView::doubleClicked, this, &TFAjanda::BGridduzeltClick);
-    connect(BSil2, &QPushButton::clicked, this, &TFAjanda::BSil2Click);
+        connect(b, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::BekleClick));
+    connect(Mspyenikayekle, &QAction::triggered, this, Kenar::Sar(this, &TFAjanda::BekleClick));
+    connect(BDuzelt, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::BDuzeltClick));
+    connect(Mspmevkaydegis, &QAction::triggered, this, Kenar::Sar(this, &TFAjanda::BDuzeltClick));
+    connect(BSil, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::BSilClick));
+    connect(Mspmekaysil, &QAction::triggered, this, Kenar::Sar(this, &TFAjanda::BSilClick));
+    connect(BGridduzelt, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFAjanda::BGridduzeltClick));
+    connect(DbKayitlar, &QTableView::doubleClicked, this,
+            Kenar::Sar(this, &TFAjanda::BGridduzeltClick));
+    connect(BSil2, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::BSil2Click));
     for (QPushButton* b : {BCikis, BCikis2})
-        connect(b, &QPushButton::clicked, this, &TFAjanda::kapat);
+        connect(b, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjanda::kapat));
     // Both "Çıkış" buttons answer Esc.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(esc, &QShortcut::activated, this, &TFAjanda::kapat);
+    connect(esc, &QShortcut::activated, this, Kenar::Sar(this, &TFAjanda::kapat));
 }
 
 TFAjanda::~TFAjanda() = default;
@@ -169,13 +169,13 @@ QWidget* TFAjanda::gunlukSayfasi() {
     alt->addSpacing(12);
     auto* gunler = degerDugmeleri(QStringLiteral("Gün"), 8, {1, 2, 3, 5, 7, 14, 31}, 7, alt, sayfa);
     alt->addStretch();
-    Bekle = komutDugmesi(QStringLiteral("Bekle"), QStringLiteral("Ekle"), sayfa);
-    BDuzelt = komutDugmesi(QStringLiteral("BDuzelt"), QStringLiteral("Düzelt"), sayfa);
-    BSil = komutDugmesi(QStringLiteral("BSil"), QStringLiteral("Sil"), sayfa);
-    BCikis = komutDugmesi(QStringLiteral("BCikis"), QStringLiteral("Çıkış"), sayfa);
+    Bekle = KalinDugme("Bekle", QStringLiteral("Ekle"), sayfa);
+    BDuzelt = KalinDugme("BDuzelt", QStringLiteral("Düzelt"), sayfa);
+    BSil = KalinDugme("BSil", QStringLiteral("Sil"), sayfa);
+    BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış"), sayfa);
     for (QPushButton* b : {Bekle, BDuzelt, BSil, BCikis}) alt->addWidget(b);
-    connect(dakikalar, &QButtonGroup::idClicked, this, &TFAjanda::SbSaatClick);
-    connect(gunler, &QButtonGroup::idClicked, this, &TFAjanda::BGunClick);
+    connect(dakikalar, &QButtonGroup::idClicked, this, Kenar::Sar(this, &TFAjanda::SbSaatClick));
+    connect(gunler, &QButtonGroup::idClicked, this, Kenar::Sar(this, &TFAjanda::BGunClick));
 
     auto* l = new QVBoxLayout(sayfa);
     l->addWidget(GunlukPlan, 1);
@@ -223,10 +223,10 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     DbKayitlar->verticalHeader()->setFixedWidth(18);
     for (int i = 0; i < sutunlar.size(); ++i) DbKayitlar->setColumnWidth(i, sutunlar[i].genislik);
 
-    BGridekle = komutDugmesi(QStringLiteral("BGridekle"), QStringLiteral("Ekle"), sayfa);
-    BGridduzelt = komutDugmesi(QStringLiteral("BGridduzelt"), QStringLiteral("Düzelt"), sayfa);
-    BSil2 = komutDugmesi(QStringLiteral("BSil2"), QStringLiteral("Sil"), sayfa);
-    BCikis2 = komutDugmesi(QStringLiteral("BCikis2"), QStringLiteral("Çıkış"), sayfa);
+    BGridekle = KalinDugme("BGridekle", QStringLiteral("Ekle"), sayfa);
+    BGridduzelt = KalinDugme("BGridduzelt", QStringLiteral("Düzelt"), sayfa);
+    BSil2 = KalinDugme("BSil2", QStringLiteral("Sil"), sayfa);
+    BCikis2 = KalinDugme("BCikis2", QStringLiteral("Çıkış"), sayfa);
     auto* alt = new QHBoxLayout;
     alt->addStretch();
     for (QPushButton* b : {BGridekle, BGridduzelt, BSil2, BCikis2}) alt->addWidget(b);
@@ -242,7 +242,7 @@ void TFAjanda::showEvent(QShowEvent* olay) {
     // Brought forward again later, the window keeps what it has read.
     if (acildi_) return;
     acildi_ = true;
-    FormShow();
+    Kenar::Calistir([this] { FormShow(); });
 }
 
 void TFAjanda::FormShow() {

@@ -16,6 +16,7 @@
 #include "alarmdeposu.h"
 #include "dbhatasi.h"
 #include "durumresimleri.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "metinsiniri.h"
 #include "udm.h"
@@ -113,7 +114,8 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
             QStringLiteral("%1 sonra yeniden uyar").arg(QString::fromUtf8(dugmeYazisi)));
         b->setAutoDefault(false);
         const int sure = dakika;
-        connect(b, &QPushButton::clicked, this, [this, sure] { Ertele(sure); });
+        connect(b, &QPushButton::clicked, this,
+                [this, sure] { Kenar::Calistir([&] { Ertele(sure); }); });
         erteleSatiri->addWidget(b);
     }
     erteleSatiri->addStretch();
@@ -135,7 +137,7 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
     ana->addLayout(dugmeler);
     resize(382, 308);
 
-    connect(BCikis, &QPushButton::clicked, this, &TFAjandaalarm::BCikisClick);
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjandaalarm::BCikisClick));
 }
 
 bool TFAjandaalarm::UyariSaatiDuzenle() {
@@ -144,7 +146,7 @@ bool TFAjandaalarm::UyariSaatiDuzenle() {
 
 void TFAjandaalarm::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
-    UyariSaatiDuzenle();
+    Kenar::Calistir([this] { UyariSaatiDuzenle(); });
     // The program sits in the tray; the alarm must come to the front of
     // whatever the user is doing, on any desktop.
     raise();

@@ -16,6 +16,8 @@
 
 #include "alanlar.h"
 #include "durumresimleri.h"
+#include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "metinsiniri.h"
 #include "randevu.h"
@@ -26,12 +28,6 @@
 #include "uygulama.h"
 
 namespace {
-
-QLabel* etiket(const QString& metin, QWidget* alan, QWidget* ebeveyn) {
-    auto* l = new QLabel(metin, ebeveyn);
-    l->setBuddy(alan);
-    return l;
-}
 
 QLabel* resim(const QPixmap& pm, QWidget* ebeveyn) {
     auto* l = new QLabel(ebeveyn);
@@ -97,27 +93,19 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
         e->setAlignment(Qt::AlignCenter);
     }
     GrTekrar = new TekrarGrubu(this);
-    BKaydet = new QPushButton(QStringLiteral("Kaydet"), this);
-    BKaydet->setObjectName(QStringLiteral("BKaydet"));
-    BCikis = new QPushButton(QStringLiteral("Çıkış"), this);
-    BCikis->setObjectName(QStringLiteral("BCikis"));
-    for (QPushButton* b : {BKaydet, BCikis}) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-        b->setAutoDefault(false);
-        b->setMinimumWidth(100);
-    }
+    BKaydet = KalinDugme("BKaydet", QStringLiteral("Kaydet"), this);
+    BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış"), this);
+    for (QPushButton* b : {BKaydet, BCikis}) b->setMinimumWidth(100);
 
     auto* zaman = new QGroupBox(this);
     auto* zl = new QGridLayout(zaman);
-    zl->addWidget(etiket(QStringLiteral("Başlangıç"), EBastar, zaman), 0, 0);
+    zl->addWidget(Etiket(QStringLiteral("Başlangıç"), zaman, EBastar), 0, 0);
     zl->addWidget(EBastar, 0, 1);
     zl->addWidget(EBassaat, 0, 2);
-    zl->addWidget(etiket(QStringLiteral("+"), EDakika, zaman), 0, 3);
+    zl->addWidget(Etiket(QStringLiteral("+"), zaman, EDakika), 0, 3);
     zl->addWidget(EDakika, 0, 4);
-    zl->addWidget(etiket(QStringLiteral("Dk"), EDakika, zaman), 0, 5);
-    zl->addWidget(etiket(QStringLiteral("Bitiş"), EBittar, zaman), 1, 0);
+    zl->addWidget(Etiket(QStringLiteral("Dk"), zaman, EDakika), 0, 5);
+    zl->addWidget(Etiket(QStringLiteral("Bitiş"), zaman, EBittar), 1, 0);
     zl->addWidget(EBittar, 1, 1);
     zl->addWidget(EBitsaat, 1, 2);
     zl->setColumnStretch(6, 1);
@@ -126,19 +114,19 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     auto* al = new QGridLayout(aciklamaKutusu);
     al->addWidget(resim(style()->standardPixmap(QStyle::SP_FileDialogDetailedView), aciklamaKutusu),
                   0, 0, 2, 1);
-    al->addWidget(etiket(QStringLiteral("Açıklama"), EAciklama, aciklamaKutusu), 0, 1);
+    al->addWidget(Etiket(QStringLiteral("Açıklama"), aciklamaKutusu, EAciklama), 0, 1);
     al->addWidget(EAciklama, 1, 1);
 
     auto* uyariKutusu = new QGroupBox(this);
     auto* ul = new QGridLayout(uyariKutusu);
     ul->addWidget(resim(DurumResimleri::Al(DurumResimleri::AlarmAcik), uyariKutusu), 0, 0, 2, 1);
     ul->addWidget(EUyari, 0, 1, 1, 5);
-    ul->addWidget(etiket(QStringLiteral("Uyarı Günü"), EUyarigun, uyariKutusu), 1, 1);
+    ul->addWidget(Etiket(QStringLiteral("Uyarı Günü"), uyariKutusu, EUyarigun), 1, 1);
     ul->addWidget(EUyarigun, 1, 2);
-    ul->addWidget(etiket(QStringLiteral("Uyarı Saati"), EUyarisaat, uyariKutusu), 1, 3);
+    ul->addWidget(Etiket(QStringLiteral("Uyarı Saati"), uyariKutusu, EUyarisaat), 1, 3);
     auto* saatSatiri = new QHBoxLayout;
     saatSatiri->addWidget(EUyarisaat);
-    saatSatiri->addWidget(etiket(QStringLiteral(":"), EUyaridak, uyariKutusu));
+    saatSatiri->addWidget(Etiket(QStringLiteral(":"), uyariKutusu, EUyaridak));
     saatSatiri->addWidget(EUyaridak);
     ul->addLayout(saatSatiri, 1, 4);
     ul->setColumnStretch(5, 1);
@@ -164,10 +152,10 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
          << GrTekrar->ETekrarAdet << BKaydet << BCikis;
     for (int i = 0; i + 1 < sira.size(); ++i) setTabOrder(sira[i], sira[i + 1]);
 
-    connect(BKaydet, &QPushButton::clicked, this, &TFAjandanew::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFAjandanew::BCikisClick);
-    connect(EDakika, &QSpinBox::valueChanged, this, &TFAjandanew::EDakikaDegisti);
-    connect(EUyari, &QCheckBox::toggled, this, &TFAjandanew::EUyariDegisti);
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjandanew::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFAjandanew::BCikisClick));
+    connect(EDakika, &QSpinBox::valueChanged, this, Kenar::Sar(this, &TFAjandanew::EDakikaDegisti));
+    connect(EUyari, &QCheckBox::toggled, this, Kenar::Sar(this, &TFAjandanew::EUyariDegisti));
     connect(EBastar, &TarihAlani::tarihDegisti, this,
             [this] { GrTekrar->setBaslangic(EBastar->tarih()); });
     MetinSiniriKoy(EAciklama, AciklamaUzunlugu());
@@ -187,7 +175,7 @@ bool TFAjandanew::UyariSaatiDuzenle() {
 
 void TFAjandanew::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
-    UyariSaatiDuzenle();
+    Kenar::Calistir([this] { UyariSaatiDuzenle(); });
 }
 
 QString TFAjandanew::ZamanHatasi() const {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dbhatasi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "tfajandaalarm.h"
 #include "udm.h"
@@ -102,11 +103,15 @@ TFKacirilanAlarmlar::TFKacirilanAlarmlar(std::vector<GelenAlarm> alarmlar,
     ana->addLayout(dugmeler);
     resize(560, 360);
 
-    connect(BKapat, &QPushButton::clicked, this, &TFKacirilanAlarmlar::BKapatClick);
-    connect(BYenidenUyar, &QPushButton::clicked, this, &TFKacirilanAlarmlar::BYenidenUyarClick);
-    connect(BTumunuKapat, &QPushButton::clicked, this, &TFKacirilanAlarmlar::BTumunuKapatClick);
+    connect(BKapat, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFKacirilanAlarmlar::BKapatClick));
+    connect(BYenidenUyar, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFKacirilanAlarmlar::BYenidenUyarClick));
+    connect(BTumunuKapat, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFKacirilanAlarmlar::BTumunuKapatClick));
     connect(BCikis, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DbAlarmlar, &QTableView::doubleClicked, this, &TFKacirilanAlarmlar::BYenidenUyarClick);
+    connect(DbAlarmlar, &QTableView::doubleClicked, this,
+            Kenar::Sar(this, &TFKacirilanAlarmlar::BYenidenUyarClick));
 }
 
 int TFKacirilanAlarmlar::secili() const {

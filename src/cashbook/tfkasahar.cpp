@@ -14,6 +14,7 @@
 #include "baglanti.h"
 #include "donemraporu.h"
 #include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "sorgumodeli.h"
 #include "tfdonemraporu.h"
@@ -45,25 +46,10 @@ QString listeSql(const char* tutar) {
         .arg(QLatin1String(tutar));
 }
 
-QLabel* etiket(const char* ad, const QString& metin, QWidget* sahip, bool kalin = false) {
-    auto* l = new QLabel(metin, sahip);
-    l->setObjectName(QLatin1String(ad));
-    if (kalin) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    }
-    return l;
-}
-
 QPushButton* duzDugme(const char* ad, const QString& baslik, QWidget* sahip) {
-    auto* b = new QPushButton(baslik, sahip);
-    b->setObjectName(QLatin1String(ad));
+    QPushButton* b = KalinDugme(ad, baslik, sahip);
     b->setFlat(true);
     b->setFocusPolicy(Qt::NoFocus);
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
     return b;
 }
 
@@ -98,14 +84,14 @@ TFKasahar::TFKasahar(QWidget* parent)
       Q_Giren(Dm->DB_Zafo),
       Q_Cikan(Dm->DB_Zafo) {
     setWindowTitle(QStringLiteral("Kasa Hareketleri ..."));
-    LTarih = etiket("LTarih", QStringLiteral("Kasa Tarihi"), this, true);
+    LTarih = Kalin(Etiket(QStringLiteral("Kasa Tarihi"), this, nullptr, "LTarih"));
     ETarih = new TarihAlani(this);
     ETarih->setObjectName(QStringLiteral("ETarih"));
     LTarih->setBuddy(ETarih);
     SOnceki = okDugmesi("SOnceki", Qt::LeftArrow, QStringLiteral("Önceki gün"), this);
     SSonraki = okDugmesi("SSonraki", Qt::RightArrow, QStringLiteral("Sonraki gün"), this);
-    LDevir = etiket("LDevir", QStringLiteral("Önceki Günden Devir "), this, true);
-    EDevirtop = etiket("EDevirtop", Turkce::Tutar(0), this, true);
+    LDevir = Kalin(Etiket(QStringLiteral("Önceki Günden Devir "), this, nullptr, "LDevir"));
+    EDevirtop = Kalin(Etiket(Turkce::Tutar(0), this, nullptr, "EDevirtop"));
 
     GrGiren = new QGroupBox(QStringLiteral(" Giren "), this);
     GrGiren->setObjectName(QStringLiteral("GrGiren"));
@@ -114,12 +100,12 @@ TFKasahar::TFKasahar(QWidget* parent)
     DbGiren = izgara(Q_Giren, sutunlar("Giren", 56, 197), "DbGiren", GrGiren);
     DbCikan = izgara(Q_Cikan, sutunlar("Cikan", 57, 176), "DbCikan", GrCikan);
 
-    LGiren = etiket("LGiren", QStringLiteral("Giren Toplamı"), this, true);
-    EGirtop = etiket("EGirtop", Turkce::Tutar(0), this, true);
-    LCikan = etiket("LCikan", QStringLiteral("Çıkan Toplamı"), this, true);
-    ECiktop = etiket("ECiktop", Turkce::Tutar(0), this, true);
-    LKasatop = etiket("LKasatop", QStringLiteral("Kasa Toplamı"), this, true);
-    EKasatoplam = etiket("EKasatoplam", Turkce::Tutar(0), this, true);
+    LGiren = Kalin(Etiket(QStringLiteral("Giren Toplamı"), this, nullptr, "LGiren"));
+    EGirtop = Kalin(Etiket(Turkce::Tutar(0), this, nullptr, "EGirtop"));
+    LCikan = Kalin(Etiket(QStringLiteral("Çıkan Toplamı"), this, nullptr, "LCikan"));
+    ECiktop = Kalin(Etiket(Turkce::Tutar(0), this, nullptr, "ECiktop"));
+    LKasatop = Kalin(Etiket(QStringLiteral("Kasa Toplamı"), this, nullptr, "LKasatop"));
+    EKasatoplam = Kalin(Etiket(Turkce::Tutar(0), this, nullptr, "EKasatoplam"));
     LDevir->setBuddy(EDevirtop);
     for (QLabel* deger : {EDevirtop, EGirtop, ECiktop, EKasatoplam}) {
         deger->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -138,15 +124,17 @@ TFKasahar::TFKasahar(QWidget* parent)
                        static_cast<QWidget*>(ETarih)})
         tuslar->izle(w);
 
-    connect(ETarih, &TarihAlani::tarihDegisti, this, &TFKasahar::KasaYukle);
-    connect(SOnceki, &QToolButton::clicked, this, &TFKasahar::SOncekiClick);
-    connect(SSonraki, &QToolButton::clicked, this, &TFKasahar::SSonrakiClick);
-    connect(BYeni, &QPushButton::clicked, this, &TFKasahar::BYeniClick);
-    connect(BDuzelt, &QPushButton::clicked, this, &TFKasahar::BDuzeltClick);
-    connect(BSil, &QPushButton::clicked, this, &TFKasahar::BSilClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFKasahar::BCikisClick);
-    connect(DbGiren, &QAbstractItemView::doubleClicked, this, &TFKasahar::BDuzeltClick);
-    connect(DbCikan, &QAbstractItemView::doubleClicked, this, &TFKasahar::BDuzeltClick);
+    connect(ETarih, &TarihAlani::tarihDegisti, this, Kenar::Sar(this, &TFKasahar::KasaYukle));
+    connect(SOnceki, &QToolButton::clicked, this, Kenar::Sar(this, &TFKasahar::SOncekiClick));
+    connect(SSonraki, &QToolButton::clicked, this, Kenar::Sar(this, &TFKasahar::SSonrakiClick));
+    connect(BYeni, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BYeniClick));
+    connect(BDuzelt, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BDuzeltClick));
+    connect(BSil, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BSilClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BCikisClick));
+    connect(DbGiren, &QAbstractItemView::doubleClicked, this,
+            Kenar::Sar(this, &TFKasahar::BDuzeltClick));
+    connect(DbCikan, &QAbstractItemView::doubleClicked, this,
+            Kenar::Sar(this, &TFKasahar::BDuzeltClick));
 
     BDonem = new QPushButton(QStringLiteral("Dönem Raporu"), this);
     BDonem->setObjectName(QStringLiteral("BDonem"));
@@ -171,7 +159,7 @@ void TFKasahar::showEvent(QShowEvent* olay) {
     ModulPencere::showEvent(olay);
     if (acildi_) return;
     acildi_ = true;
-    Dm->DB_Zafo.AcmayaCalis();
+    Kenar::Calistir([] { Dm->DB_Zafo.AcmayaCalis(); });
     // Every opening starts at today; the change of the field loads the day.
     ETarih->setTarih(Zaman::Bugun());
     DbGiren->setFocus();

@@ -3,14 +3,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "kayitortak.h"
+
 namespace Pencere {
 
-QPushButton* KalinDugme(const QString& ad, const QString& baslik) {
-    auto* d = new QPushButton(baslik);
-    d->setObjectName(ad);
-    QFont f = d->font();
-    f.setBold(true);
-    d->setFont(f);
+QPushButton* KalinDugme(const char* ad, const QString& baslik) {
+    QPushButton* d = ::KalinDugme(ad, baslik);
+    d->setAutoDefault(true);
     d->setMinimumWidth(90);
     return d;
 }

@@ -10,8 +10,9 @@ class QWidget;
 // Small pieces the maintenance windows share.
 namespace Pencere {
 
-// A push button with a bold caption and the given object name.
-QPushButton* KalinDugme(const QString& ad, const QString& baslik);
+// A dialog's bold command button: the program's bold button, at least 90
+// pixels wide, that Enter presses when it has the focus.
+QPushButton* KalinDugme(const char* ad, const QString& baslik);
 // A row of buttons pushed to the right edge.
 QBoxLayout* SagaDayali(std::initializer_list<QWidget*> parcalar);
 

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "firma.h"
+#include "kayitortak.h"
 #include "sema.h"
 #include "tfyonetimpaneli.h"
 #include "veriyeri.h"
@@ -23,17 +24,8 @@
 
 namespace {
 
-QLabel* etiket(const QString& ad, const QString& yazi = QString()) {
-    auto* e = new QLabel(yazi);
-    if (!ad.isEmpty()) e->setObjectName(ad);
-    return e;
-}
-
 QLabel* baslik(const QString& yazi) {
-    auto* e = new QLabel(yazi);
-    QFont f = e->font();
-    f.setBold(true);
-    e->setFont(f);
+    auto* e = Kalin(Etiket(yazi));
     e->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return e;
 }
@@ -56,14 +48,14 @@ TFHakkinda::TFHakkinda(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FHakkinda"));
     setWindowTitle(QStringLiteral("Hakkında ..."));
 
-    auto* LProgadi = etiket(QStringLiteral("LProgadi"), QStringLiteral("Kovimaro"));
+    auto* LProgadi = Etiket(QStringLiteral("Kovimaro"), nullptr, nullptr, "LProgadi");
     // Its colour comes from the skin (the built-in one makes it maroon).
     QFont adFont = LProgadi->font();
     adFont.setPixelSize(30);
     adFont.setBold(true);
     LProgadi->setFont(adFont);
     auto* LProgacik =
-        etiket(QStringLiteral("LProgacik"), QStringLiteral("Kişisel Ajanda Programı"));
+        Etiket(QStringLiteral("Kişisel Ajanda Programı"), nullptr, nullptr, "LProgacik");
     QFont acikFont = LProgacik->font();
     acikFont.setBold(true);
     acikFont.setPointSizeF(acikFont.pointSizeF() * 1.2);
@@ -74,13 +66,13 @@ TFHakkinda::TFHakkinda(QWidget* parent) : QDialog(parent) {
     simge->setPixmap(
         (QFile::exists(programSimgesi) ? QIcon(programSimgesi) : windowIcon()).pixmap(56, 56));
 
-    auto* LTarih = etiket(QStringLiteral("LTarih"), QStringLiteral("20/03/2012"));
-    LSurum = etiket(QStringLiteral("LSurum"));
-    Ltuslar = etiket(QStringLiteral("Ltuslar"));
-    Lprogram = etiket(QStringLiteral("Lprogram"));
+    auto* LTarih = Etiket(QStringLiteral("20/03/2012"), nullptr, nullptr, "LTarih");
+    LSurum = Etiket(QString(), nullptr, nullptr, "LSurum");
+    Ltuslar = Etiket(QString(), nullptr, nullptr, "Ltuslar");
+    Lprogram = Etiket(QString(), nullptr, nullptr, "Lprogram");
     Lprogram->setWordWrap(true);
     Ltuslar->setWordWrap(true);
-    LWindows = etiket(QStringLiteral("LWindows"));
+    LWindows = Etiket(QString(), nullptr, nullptr, "LWindows");
     LWindows->setWordWrap(true);
     for (QLabel* e : {LTarih, LSurum, Ltuslar, Lprogram, LWindows})
         e->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -101,11 +93,11 @@ TFHakkinda::TFHakkinda(QWidget* parent) : QDialog(parent) {
     ekle(LWindowsBaslik, LWindows);
     // Where the user's data lies, and how to keep a copy of it.
     auto* LVeri =
-        etiket(QStringLiteral("LVeri"),
-               QStringLiteral("%1\nYedek almak için program kapalıyken bu dosyayı kopyalayın; "
+        Etiket(QStringLiteral("%1\nYedek almak için program kapalıyken bu dosyayı kopyalayın; "
                               "geri yüklemek için kopyayı aynı adla bu klasöre koyun.")
                    .arg(QDir::toNativeSeparators(
-                       QDir(VeriYeri::Klasor()).filePath(QLatin1String(VeriYeri::kDosyaAdi)))));
+                       QDir(VeriYeri::Klasor()).filePath(QLatin1String(VeriYeri::kDosyaAdi)))),
+               nullptr, nullptr, "LVeri");
     LVeri->setWordWrap(true);
     LVeri->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ekle(baslik(QStringLiteral("Veri Dosyası")), LVeri);
@@ -119,17 +111,17 @@ TFHakkinda::TFHakkinda(QWidget* parent) : QDialog(parent) {
     Grsirket = new QGroupBox(QStringLiteral(" İletişim "));
     Grsirket->setObjectName(QStringLiteral("Grsirket"));
     auto* sirket = new QGridLayout(Grsirket);
-    auto* LSirket = etiket(QStringLiteral("LSirket"), QString::fromUtf8(Firma::kAd));
+    auto* LSirket = Etiket(QString::fromUtf8(Firma::kAd), nullptr, nullptr, "LSirket");
     QFont sirketFont = LSirket->font();
     sirketFont.setBold(true);
     LSirket->setFont(sirketFont);
     sirket->addWidget(LSirket, 0, 0);
-    sirket->addWidget(etiket(QStringLiteral("LWeb"),
-                             QString::fromLatin1(Web::kSiteAdresi).section(QLatin1String("//"), 1)),
+    sirket->addWidget(Etiket(QString::fromLatin1(Web::kSiteAdresi).section(QLatin1String("//"), 1),
+                             nullptr, nullptr, "LWeb"),
                       1, 0);
-    sirket->addWidget(etiket(QStringLiteral("LTelefon1"), QString::fromUtf8(Firma::kTelefon1)), 0,
+    sirket->addWidget(Etiket(QString::fromUtf8(Firma::kTelefon1), nullptr, nullptr, "LTelefon1"), 0,
                       1);
-    sirket->addWidget(etiket(QStringLiteral("LTelefon2"), QString::fromUtf8(Firma::kTelefon2)), 1,
+    sirket->addWidget(Etiket(QString::fromUtf8(Firma::kTelefon2), nullptr, nullptr, "LTelefon2"), 1,
                       1);
 
     BCikis = new QPushButton(QStringLiteral("&Çıkış"));

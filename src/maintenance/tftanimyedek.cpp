@@ -20,6 +20,7 @@
 #include "alanlar.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "pencereparcalari.h"
 #include "sema.h"
@@ -75,8 +76,8 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
     EDosyalar = new QListWidget;
     EDosyalar->setObjectName(QStringLiteral("EDosyalar"));
     EDosyalar->setAccessibleName(QStringLiteral("Yedeklenecek Dosyalar"));
-    BEkle = Pencere::KalinDugme(QStringLiteral("BEkle"), QStringLiteral("Ekle"));
-    BSil = Pencere::KalinDugme(QStringLiteral("BSil"), QStringLiteral("Çıkar"));
+    BEkle = Pencere::KalinDugme("BEkle", QStringLiteral("Ekle"));
+    BSil = Pencere::KalinDugme("BSil", QStringLiteral("Çıkar"));
     auto* grDosyalar = new QGroupBox(QStringLiteral(" Yedeklenecek Dosyalar  "));
     grDosyalar->setObjectName(QStringLiteral("GrDosyalar"));
     auto* dosyaDuzeni = new QHBoxLayout(grDosyalar);
@@ -100,16 +101,16 @@ TFTanimyedek::TFTanimyedek(QWidget* parent)
     sayfalar->addTab(sayfa, QStringLiteral("Yedekleme"));
     sayfalar->addTab(otomatikSayfasi(), QStringLiteral("Otomatik Yedekleme"));
 
-    BKaydet = Pencere::KalinDugme(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
-    BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
+    BKaydet = Pencere::KalinDugme("BKaydet", QStringLiteral("Kaydet"));
+    BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış"));
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(sayfalar, 1);
     duzen->addLayout(Pencere::SagaDayali({BKaydet, BCikis}));
 
-    connect(BEkle, &QPushButton::clicked, this, &TFTanimyedek::BEkleClick);
-    connect(BSil, &QPushButton::clicked, this, &TFTanimyedek::BSilClick);
-    connect(BKaydet, &QPushButton::clicked, this, &TFTanimyedek::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFTanimyedek::BCikisClick);
+    connect(BEkle, &QPushButton::clicked, this, Kenar::Sar(this, &TFTanimyedek::BEkleClick));
+    connect(BSil, &QPushButton::clicked, this, Kenar::Sar(this, &TFTanimyedek::BSilClick));
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFTanimyedek::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFTanimyedek::BCikisClick));
 }
 
 TFTanimyedek::~TFTanimyedek() = default;
@@ -156,7 +157,7 @@ void TFTanimyedek::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
     if (gosterildi_) return;
     gosterildi_ = true;
-    FormShow();
+    Kenar::Calistir([this] { FormShow(); });
 }
 
 void TFTanimyedek::FormShow() {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "dbhatasi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "pencereparcalari.h"
 #include "tema.h"
@@ -29,10 +30,9 @@ TFTemalar::TFTemalar(QWidget* parent) : QDialog(parent) {
     auto* grupDuzeni = new QVBoxLayout(grup);
     grupDuzeni->addWidget(Skinlist);
 
-    STemalar =
-        Pencere::KalinDugme(QStringLiteral("STemalar"), QStringLiteral("Daha Fazla Tema İndir"));
-    BKaydet = Pencere::KalinDugme(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
-    BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
+    STemalar = Pencere::KalinDugme("STemalar", QStringLiteral("Daha Fazla Tema İndir"));
+    BKaydet = Pencere::KalinDugme("BKaydet", QStringLiteral("Kaydet"));
+    BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış"));
     for (QPushButton* d : {STemalar, BKaydet, BCikis}) d->setAutoDefault(false);
 
     auto* alt = new QHBoxLayout;
@@ -45,18 +45,19 @@ TFTemalar::TFTemalar(QWidget* parent) : QDialog(parent) {
     duzen->addLayout(alt);
 
     // A click and a move with the arrow keys both preview the skin.
-    connect(Skinlist, &QListWidget::itemClicked, this, &TFTemalar::SkinlistClick);
-    connect(Skinlist, &QListWidget::itemSelectionChanged, this, &TFTemalar::SkinlistClick);
-    connect(BKaydet, &QPushButton::clicked, this, &TFTemalar::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFTemalar::BCikisClick);
-    connect(STemalar, &QPushButton::clicked, this, &TFTemalar::STemalarClick);
+    connect(Skinlist, &QListWidget::itemClicked, this, Kenar::Sar(this, &TFTemalar::SkinlistClick));
+    connect(Skinlist, &QListWidget::itemSelectionChanged, this,
+            Kenar::Sar(this, &TFTemalar::SkinlistClick));
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFTemalar::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFTemalar::BCikisClick));
+    connect(STemalar, &QPushButton::clicked, this, Kenar::Sar(this, &TFTemalar::STemalarClick));
 }
 
 void TFTemalar::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
     if (gosterildi_) return;
     gosterildi_ = true;
-    FormShow();
+    Kenar::Calistir([this] { FormShow(); });
 }
 
 void TFTemalar::FormShow() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "dbhatasi.h"
+#include "kenar.h"
 #include "pencereparcalari.h"
 #include "tablomodeli.h"
 #include "udm.h"
@@ -38,9 +39,9 @@ TFVeritabgoster::TFVeritabgoster(QWidget* parent)
 
     ETablo1 = tabloSecimi(QStringLiteral("ETablo1"));
     ETablo2 = tabloSecimi(QStringLiteral("ETablo2"));
-    auto* BAc1 = Pencere::KalinDugme(QStringLiteral("BAc1"), QStringLiteral("Aç"));
-    auto* BAc2 = Pencere::KalinDugme(QStringLiteral("BAc2"), QStringLiteral("Aç"));
-    auto* BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış - Esc"));
+    auto* BAc1 = Pencere::KalinDugme("BAc1", QStringLiteral("Aç"));
+    auto* BAc2 = Pencere::KalinDugme("BAc2", QStringLiteral("Aç"));
+    auto* BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış - Esc"));
     for (QPushButton* d : {BAc1, BAc2, BCikis}) {
         d->setAutoDefault(false);
         d->setMinimumWidth(70);
@@ -79,10 +80,12 @@ TFVeritabgoster::TFVeritabgoster(QWidget* parent)
     duzen->addWidget(Sayfalar, 1);
     duzen->addLayout(Pencere::SagaDayali({BCikis}));
 
-    connect(BAc1, &QPushButton::clicked, this, &TFVeritabgoster::BAc1Click);
-    connect(BAc2, &QPushButton::clicked, this, &TFVeritabgoster::BAc2Click);
-    connect(ETablo1->lineEdit(), &QLineEdit::returnPressed, this, &TFVeritabgoster::BAc1Click);
-    connect(ETablo2->lineEdit(), &QLineEdit::returnPressed, this, &TFVeritabgoster::BAc2Click);
+    connect(BAc1, &QPushButton::clicked, this, Kenar::Sar(this, &TFVeritabgoster::BAc1Click));
+    connect(BAc2, &QPushButton::clicked, this, Kenar::Sar(this, &TFVeritabgoster::BAc2Click));
+    connect(ETablo1->lineEdit(), &QLineEdit::returnPressed, this,
+            Kenar::Sar(this, &TFVeritabgoster::BAc1Click));
+    connect(ETablo2->lineEdit(), &QLineEdit::returnPressed, this,
+            Kenar::Sar(this, &TFVeritabgoster::BAc2Click));
     connect(BCikis, &QPushButton::clicked, this, [this] { done(-1); });
 }
 
@@ -90,8 +93,10 @@ void TFVeritabgoster::showEvent(QShowEvent* olay) {
     QDialog::showEvent(olay);
     if (gosterildi_) return;
     gosterildi_ = true;
-    Dm->DB_Zafo.AcmayaCalis();
-    TabloListesiDoldur();
+    Kenar::Calistir([this] {
+        Dm->DB_Zafo.AcmayaCalis();
+        TabloListesiDoldur();
+    });
 }
 
 QStringList TFVeritabgoster::Tablolar() {

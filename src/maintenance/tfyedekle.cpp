@@ -17,6 +17,7 @@
 #include "arkais.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "pencereparcalari.h"
 #include "udm.h"
@@ -63,11 +64,11 @@ TFYedekle::TFYedekle(QWidget* parent)
     PbIlerleme->setObjectName(QStringLiteral("PbIlerleme"));
     PbIlerleme->setRange(0, 1000);
     PbIlerleme->setVisible(false);
-    BIptal = Pencere::KalinDugme(QStringLiteral("BIptal"), QStringLiteral("İptal"));
+    BIptal = Pencere::KalinDugme("BIptal", QStringLiteral("İptal"));
     BIptal->setVisible(false);
-    BYedekle = Pencere::KalinDugme(QStringLiteral("BYedekle"), QStringLiteral("Yedeklemeye Başla"));
-    BGeriYukle = Pencere::KalinDugme(QStringLiteral("BGeriYukle"), QStringLiteral("Geri Yükle"));
-    auto* BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış"));
+    BYedekle = Pencere::KalinDugme("BYedekle", QStringLiteral("Yedeklemeye Başla"));
+    BGeriYukle = Pencere::KalinDugme("BGeriYukle", QStringLiteral("Geri Yükle"));
+    auto* BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış"));
 
     auto* duzen = new QVBoxLayout(this);
     duzen->addWidget(LKlasor);
@@ -81,9 +82,9 @@ TFYedekle::TFYedekle(QWidget* parent)
     duzen->addLayout(alt);
     duzen->addLayout(Pencere::SagaDayali({BYedekle, BGeriYukle, BCikis}));
 
-    connect(BYedekle, &QPushButton::clicked, this, &TFYedekle::BYedekleClick);
-    connect(BGeriYukle, &QPushButton::clicked, this, &TFYedekle::BGeriYukleClick);
-    connect(BCikis, &QPushButton::clicked, this, &TFYedekle::BCikisClick);
+    connect(BYedekle, &QPushButton::clicked, this, Kenar::Sar(this, &TFYedekle::BYedekleClick));
+    connect(BGeriYukle, &QPushButton::clicked, this, Kenar::Sar(this, &TFYedekle::BGeriYukleClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &TFYedekle::BCikisClick));
     connect(BIptal, &QPushButton::clicked, this, [this] {
         if (is_) is_->iptalEt();
     });
@@ -93,7 +94,7 @@ void TFYedekle::showEvent(QShowEvent* olay) {
     ModulPencere::showEvent(olay);
     if (gosterildi_) return;
     gosterildi_ = true;
-    YedekleriGoster();
+    Kenar::Calistir([this] { YedekleriGoster(); });
 }
 
 void TFYedekle::YedekleriGoster() {

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "kayitortak.h"
+#include "kenar.h"
 #include "pencereparcalari.h"
 #include "tfveritabgoster.h"
 
@@ -23,19 +25,14 @@ TFYonetimpaneli::TFYonetimpaneli(QWidget* parent) : QDialog(parent) {
     auto* form = new QFormLayout(testler);
     auto* ftpBaslik = new QLabel(QStringLiteral("Ftp Test"));
     auto* mBaslik = new QLabel(QStringLiteral("M-Test"));
-    for (QLabel* b : {ftpBaslik, mBaslik}) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
+    for (QLabel* b : {ftpBaslik, mBaslik}) KalinYap(b);
     form->addRow(ftpBaslik, LFtptest);
     form->addRow(mBaslik, LMtest);
 
-    auto* BTest = Pencere::KalinDugme(QStringLiteral("BTest"), QStringLiteral("Testleri Yap"));
-    auto* BKaydet = Pencere::KalinDugme(QStringLiteral("BKaydet"), QStringLiteral("Kaydet"));
-    auto* BVeritabani =
-        Pencere::KalinDugme(QStringLiteral("BVeritabani"), QStringLiteral("Veritabanı"));
-    auto* BCikis = Pencere::KalinDugme(QStringLiteral("BCikis"), QStringLiteral("Çıkış - Esc"));
+    auto* BTest = Pencere::KalinDugme("BTest", QStringLiteral("Testleri Yap"));
+    auto* BKaydet = Pencere::KalinDugme("BKaydet", QStringLiteral("Kaydet"));
+    auto* BVeritabani = Pencere::KalinDugme("BVeritabani", QStringLiteral("Veritabanı"));
+    auto* BCikis = Pencere::KalinDugme("BCikis", QStringLiteral("Çıkış - Esc"));
     for (QPushButton* d : {BTest, BKaydet, BVeritabani, BCikis}) d->setAutoDefault(false);
 
     auto* yan = new QVBoxLayout;
@@ -53,8 +50,10 @@ TFYonetimpaneli::TFYonetimpaneli(QWidget* parent) : QDialog(parent) {
             [this] { LFtptest->setText(QStringLiteral("Yapılıyor. Bekleyiniz ...")); });
     connect(BKaydet, &QPushButton::clicked, this, [this] { done(1); });
     connect(BVeritabani, &QPushButton::clicked, this, [this] {
-        TFVeritabgoster gosterici(this);
-        gosterici.exec();
+        Kenar::Calistir([this] {
+            TFVeritabgoster gosterici(this);
+            gosterici.exec();
+        });
     });
     connect(BCikis, &QPushButton::clicked, this, [this] { done(-1); });
 

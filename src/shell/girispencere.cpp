@@ -7,6 +7,7 @@
 #include "alanlar.h"
 #include "baglanti.h"
 #include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "sorgu.h"
 
@@ -28,8 +29,8 @@ GirisPencere::GirisPencere(const QString& ad, const QString& baslik, Baglanti& d
                    Qt::WindowCloseButtonHint);
     BKaydet = KalinDugme("BKaydet", QStringLiteral("Kaydet - F9"), this);
     BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış - Esc"), this);
-    connect(BKaydet, &QPushButton::clicked, this, &GirisPencere::BKaydetClick);
-    connect(BCikis, &QPushButton::clicked, this, &GirisPencere::BCikisClick);
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &GirisPencere::BKaydetClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &GirisPencere::BCikisClick));
 }
 
 void GirisPencere::setOdakSirasi(const QList<QWidget*>& sira, const QList<QWidget*>& tussuz) {
@@ -115,7 +116,7 @@ void GirisPencere::showEvent(QShowEvent* olay) {
     if (gosterildi_) return;
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (e->inputMask().isEmpty()) TekSatir(e);
-    Goster();
+    Kenar::Calistir([this] { Goster(); });
     if (!sira_.isEmpty()) sira_.first()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
@@ -36,12 +37,23 @@ bool IslemTuslari::eventFilter(QObject* nesne, QEvent* olay) {
     return true;
 }
 
-QPushButton* KalinDugme(const char* ad, const QString& baslik, QWidget* sahip) {
-    auto* b = new QPushButton(baslik, sahip);
-    b->setObjectName(QLatin1String(ad));
-    QFont f = b->font();
+QWidget* KalinYap(QWidget* parca) {
+    QFont f = parca->font();
     f.setBold(true);
-    b->setFont(f);
+    parca->setFont(f);
+    return parca;
+}
+
+QLabel* Etiket(const QString& metin, QWidget* sahip, QWidget* alan, const char* ad) {
+    auto* l = new QLabel(metin, sahip);
+    if (alan) l->setBuddy(alan);
+    if (ad) l->setObjectName(QLatin1String(ad));
+    return l;
+}
+
+QPushButton* KalinDugme(const char* ad, const QString& baslik, QWidget* sahip) {
+    auto* b = Kalin(new QPushButton(baslik, sahip));
+    b->setObjectName(QLatin1String(ad));
     b->setAutoDefault(false);
     b->setDefault(false);
     return b;

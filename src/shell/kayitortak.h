@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAbstractButton;
+class QLabel;
 class QPushButton;
 class QString;
 class QWidget;
@@ -30,6 +31,20 @@ private:
     QAbstractButton* cikis_;
 };
 
-// A record window's bold command button ("Kaydet - F9", "Yeni - F7"). Enter
-// is the key handler's business: no button presses itself for another control.
-QPushButton* KalinDugme(const char* ad, const QString& baslik, QWidget* sahip);
+// The program's bold command button ("Kaydet - F9", "Yeni - F7", "Çıkış"),
+// every window's. Enter is the key handler's business: no button presses
+// itself for another control.
+QPushButton* KalinDugme(const char* ad, const QString& baslik, QWidget* sahip = nullptr);
+
+// The program's label. alan: the field it names (Alt and the underlined
+// letter move there); ad: the object name the tests and the skin look for.
+QLabel* Etiket(const QString& metin, QWidget* sahip = nullptr, QWidget* alan = nullptr,
+               const char* ad = nullptr);
+
+// Sets a button's or a label's caption in bold; returns the same widget.
+QWidget* KalinYap(QWidget* parca);
+template <typename Parca>
+Parca* Kalin(Parca* parca) {
+    KalinYap(parca);
+    return parca;
+}

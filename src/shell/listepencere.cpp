@@ -9,6 +9,7 @@
 #include "baglanti.h"
 #include "girispencere.h"
 #include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 
 ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidget* parent)
@@ -50,11 +51,12 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
                        static_cast<QWidget*>(BCikis)})
         tuslar->izle(w);
 
-    connect(BYeni, &QPushButton::clicked, this, &ListePencere::BYeniClick);
-    connect(BDuzelt, &QPushButton::clicked, this, &ListePencere::BDuzeltClick);
-    connect(BSil, &QPushButton::clicked, this, &ListePencere::BSilClick);
-    connect(BCikis, &QPushButton::clicked, this, &ListePencere::BCikisClick);
-    connect(izgara_, &QAbstractItemView::doubleClicked, this, &ListePencere::BDuzeltClick);
+    connect(BYeni, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BYeniClick));
+    connect(BDuzelt, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BDuzeltClick));
+    connect(BSil, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BSilClick));
+    connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BCikisClick));
+    connect(izgara_, &QAbstractItemView::doubleClicked, this,
+            Kenar::Sar(this, &ListePencere::BDuzeltClick));
 
     setYerlesimBasligi(izgara_->horizontalHeader());
     if (tanim.boyut.isValid()) setDisBoyut(tanim.boyut);
@@ -88,7 +90,7 @@ void ListePencere::showEvent(QShowEvent* olay) {
     ModulPencere::showEvent(olay);
     // Shown again (brought forward, restored) it keeps the rows it has.
     if (!yuklendi_) {
-        Yukle();
+        Kenar::Calistir([this] { Yukle(); });
         izgara_->setFocus();
     }
 }

@@ -9,6 +9,8 @@
 #include <malloc.h>
 #endif
 
+#include "kenar.h"
+
 ModulPencere::ModulPencere(const QString& ad, Yerlesim yerlesim, QWidget* parent)
     : QWidget(parent), yerlesim_(std::move(yerlesim)) {
     setObjectName(ad);
@@ -36,14 +38,14 @@ void ModulPencere::showEvent(QShowEvent* olay) {
     if (yuklendi_) return;
     yuklendi_ = true;
     QWidget* cerceve = qobject_cast<QMdiSubWindow*>(parentWidget());
-    yerlesim_.Yukle(cerceve ? cerceve : this, basliklar_);
+    Kenar::Calistir([&] { yerlesim_.Yukle(cerceve ? cerceve : this, basliklar_); });
 }
 
 void ModulPencere::closeEvent(QCloseEvent* olay) {
     if (!kaydedildi_) {
         kaydedildi_ = true;
         QWidget* cerceve = qobject_cast<QMdiSubWindow*>(parentWidget());
-        yerlesim_.Kaydet(cerceve ? cerceve : this, basliklar_);
+        Kenar::Calistir([&] { yerlesim_.Kaydet(cerceve ? cerceve : this, basliklar_); });
     }
     QWidget::closeEvent(olay);
 }

@@ -5,9 +5,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <atomic>
 #include <exception>
 
 #include "dbhatasi.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "turkce.h"
 
@@ -61,15 +63,46 @@ void Uygulama::TurkceKur() {
     }
 }
 
+namespace {
+std::atomic<int> sonCare{0};
+
+void sonCareyeUlasti(QObject* alici, QEvent* olay, const char* ne) {
+    ++sonCare;
+#ifndef NDEBUG
+    qCritical(
+        "A failure passed a handler's edge and reached the event loop: %s (receiver %s "
+        "\"%s\", event %d)",
+        ne, alici ? alici->metaObject()->className() : "none",
+        alici ? qPrintable(alici->objectName()) : "", olay ? int(olay->type()) : 0);
+#else
+    Q_UNUSED(alici);
+    Q_UNUSED(olay);
+    Q_UNUSED(ne);
+#endif
+}
+}  // namespace
+
+int Uygulama::SonCareSayisi() {
+    return sonCare.load();
+}
+
+void Uygulama::SonCareSayisiniSifirla() {
+    sonCare = 0;
+}
+
 bool Uygulama::notify(QObject* alici, QEvent* olay) {
+    // The last resort: every handler catches its own failures (Kenar::Calistir).
     try {
         return QApplication::notify(alici, olay);
     } catch (const DbHatasi& hata) {
-        HataPenceresi(hata);
+        sonCareyeUlasti(alici, olay, hata.what());
+        Kenar::Yonlendir(hata, Kenar::Ilet, QString());
     } catch (const std::exception& hata) {
-        HataPenceresi(QString::fromLocal8Bit(hata.what()));
+        sonCareyeUlasti(alici, olay, hata.what());
+        Kenar::Yonlendir(hata, Kenar::Ilet, QString());
     } catch (...) {
-        HataPenceresi(QStringLiteral("Beklenmeyen bir hata oluştu."));
+        sonCareyeUlasti(alici, olay, "unknown");
+        Kenar::Yonlendir(Kenar::Ilet, QString());
     }
     return false;
 }

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
-// The application object. Every failure that no handler guards reaches one
-// error display (a message box with the error text) and ends that handler;
-// the program keeps running, since it stays resident for the alarms.
+// The application object. Each handler decides at its edge what becomes of a
+// failure (Kenar::Calistir); a failure that still reaches the event loop is
+// a handler without its edge: it is counted, logged loudly in debug builds and
+// shown on the one error display, and the program keeps running, since it
+// stays resident for the alarms.
 class Uygulama : public QApplication {
     Q_OBJECT
 
@@ -12,6 +14,11 @@ public:
     Uygulama(int& argc, char** argv);
 
     bool notify(QObject* alici, QEvent* olay) override;
+
+    // How many failures reached notify's last-resort catch in this process;
+    // the test programs fail when it is not zero at their end.
+    static int SonCareSayisi();
+    static void SonCareSayisiniSifirla();
 
     // The program's name, maker and icon, and a run that goes on with every
     // window closed: it lives in the notification area.

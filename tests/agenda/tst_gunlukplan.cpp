@@ -51,6 +51,7 @@ private slots:
     void boyutlandirma_data();
     void boyutlandirma();
     void satirUzunluguUstSaatiKorur();
+    void saatDegisenGundeKenarSatirinSaatine();
 };
 
 void TstGunlukPlan::yanYanaKutular() {
@@ -200,6 +201,29 @@ void TstGunlukPlan::satirUzunluguUstSaatiKorur() {
     // At hour rows the whole day nearly fits: the view stops at the day's end.
     g.v.setSatirDakika(60);
     QCOMPARE(g.v.verticalScrollBar()->value(), g.v.verticalScrollBar()->maximum());
+}
+
+// On the day the clocks go forward (Europe/Berlin, 29 March 2026) the row
+// marked 12:00 is 12:00 on the wall, though only eleven hours have passed since midnight.
+void TstGunlukPlan::saatDegisenGundeKenarSatirinSaatine() {
+    const QDate gun(2026, 3, 29);
+    Gorunum g;
+    g.v.setIlkGun(gun);
+    g.v.ustSaatiAyarla(QTime(8, 0));
+    Randevu r = randevu("a", 0, QTime(9, 0), 0, QTime(10, 0));
+    r.baslangic = QDateTime(gun, QTime(9, 0));
+    r.bitis = QDateTime(gun, QTime(10, 0));
+    QCOMPARE(g.y.Yerlestir(r), QString());
+    QSignalSpy tasindi(&g.v, &GunlukPlanGorunumu::RandevuTasindi);
+    const QRect kutu = g.v.randevuAlanlari(QStringLiteral("a")).value(0);
+    const QPoint kenar(kutu.center().x(), kutu.bottom() - 1);
+    const QPoint hedef(kenar.x(), g.v.hucreAlani(0, g.v.satirSayisi() / 2).top());
+    QTest::mousePress(g.ic(), Qt::LeftButton, {}, kenar);
+    QTest::mouseMove(g.ic(), hedef);
+    QTest::mouseRelease(g.ic(), Qt::LeftButton, {}, hedef);
+    QCOMPARE(tasindi.size(), 1);
+    QCOMPARE(tasindi.at(0).at(1).toDateTime(), QDateTime(gun, QTime(9, 0)));
+    QCOMPARE(tasindi.at(0).at(2).toDateTime(), QDateTime(gun, QTime(12, 0)));
 }
 
 QTEST_MAIN(TstGunlukPlan)

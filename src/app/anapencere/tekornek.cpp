@@ -9,6 +9,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include "kenar.h"
+
 namespace {
 
 // The copy that holds the lock listens right after taking it; one started in
@@ -58,7 +60,8 @@ bool TekOrnek::dinle() {
     connect(sunucu_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* s = sunucu_->nextPendingConnection()) {
             connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-            connect(s, &QLocalSocket::readyRead, this, [this, s] { mesajOku(s); });
+            connect(s, &QLocalSocket::readyRead, this,
+                    [this, s] { Kenar::Calistir([&] { mesajOku(s); }); });
             if (s->canReadLine()) mesajOku(s);
         }
     });

@@ -15,6 +15,7 @@
 #include "dbhatasi.h"
 #include "esitleyici.h"
 #include "kayitortak.h"
+#include "kenar.h"
 #include "mesaj.h"
 #include "parolakasasi.h"
 #include "udm.h"
@@ -103,9 +104,11 @@ TFEsitleme::TFEsitleme(QWidget* parent) : QDialog(parent) {
     duzen->addLayout(form);
     duzen->addLayout(dugmeler);
 
-    connect(BBaglantiDene, &QPushButton::clicked, this, &TFEsitleme::BBaglantiDeneClick);
-    connect(BSimdiEsitle, &QPushButton::clicked, this, &TFEsitleme::BSimdiEsitleClick);
-    connect(BKaydet, &QPushButton::clicked, this, &TFEsitleme::BKaydetClick);
+    connect(BBaglantiDene, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFEsitleme::BBaglantiDeneClick));
+    connect(BSimdiEsitle, &QPushButton::clicked, this,
+            Kenar::Sar(this, &TFEsitleme::BSimdiEsitleClick));
+    connect(BKaydet, &QPushButton::clicked, this, Kenar::Sar(this, &TFEsitleme::BKaydetClick));
     connect(BCikis, &QPushButton::clicked, this, &QDialog::reject);
 
     // The main window's, so that a sync started here goes on after the

@@ -21,6 +21,8 @@
 #include "alarmkurali.h"
 #include "dbhatasi.h"
 #include "esitleyici.h"
+#include "kayitortak.h"
+#include "kenar.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
 #include "modulpencere.h"
@@ -130,15 +132,15 @@ TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
     JvTray->setIcon(QIcon(QStringLiteral(":/simgeler/kovimaro.svg")));
     JvTray->setToolTip(QStringLiteral("Kovimaro - Kişisel Ajandanız"));
     JvTray->setContextMenu(TrayMenu);
-    connect(JvTray, &QSystemTrayIcon::activated, this, &TFMainform::JvTrayClick);
+    connect(JvTray, &QSystemTrayIcon::activated, this, Kenar::Sar(this, &TFMainform::JvTrayClick));
 
     MyTime->setObjectName(QStringLiteral("MyTime"));
     // Single shots, each set to the next turn of the minute, so that an
     // alarm comes at its minute and not up to a minute late.
     MyTime->setSingleShot(true);
     MyTime->setTimerType(Qt::PreciseTimer);
-    connect(MyTime, &QTimer::timeout, this, &TFMainform::ZamanlayiciIsle);
-    connect(uyku_, &UykuIzleyici::uyandi, this, &TFMainform::ZamanlayiciIsle);
+    connect(MyTime, &QTimer::timeout, this, Kenar::Sar(this, &TFMainform::ZamanlayiciIsle));
+    connect(uyku_, &UykuIzleyici::uyandi, this, Kenar::Sar(this, &TFMainform::ZamanlayiciIsle));
 
     FormCreate();
 }
@@ -178,11 +180,10 @@ void TFMainform::aracCubugunuKur() {
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
         b->setFixedSize(d.genislik, 75);
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
+        KalinYap(b);
         const QString modul = QLatin1String(d.modul);
-        connect(b, &QToolButton::clicked, this, [this, modul] { ModulAc(modul); });
+        connect(b, &QToolButton::clicked, this,
+                [this, modul] { Kenar::Calistir([&] { ModulAc(modul); }); });
         sCoolBar1->addWidget(b);
     }
     // The exit button stays at the right end of the toolbar.
@@ -196,10 +197,8 @@ void TFMainform::aracCubugunuKur() {
     SbCikis->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     SbCikis->setAutoRaise(true);
     SbCikis->setFixedSize(75, 75);
-    QFont f = SbCikis->font();
-    f.setBold(true);
-    SbCikis->setFont(f);
-    connect(SbCikis, &QToolButton::clicked, this, &TFMainform::ProgramiGizle);
+    KalinYap(SbCikis);
+    connect(SbCikis, &QToolButton::clicked, this, Kenar::Sar(this, &TFMainform::ProgramiGizle));
     sCoolBar1->addWidget(SbCikis);
 }
 
@@ -209,7 +208,7 @@ void TFMainform::menuleriKur() {
     auto eylem = [this](QMenu* menu, const char* ad, const QString& baslik, auto isle) {
         QAction* a = menu->addAction(baslik);
         a->setObjectName(QLatin1String(ad));
-        connect(a, &QAction::triggered, this, isle);
+        connect(a, &QAction::triggered, this, [isle] { Kenar::Calistir(isle); });
         return a;
     };
     auto altMenu = [MainMenu1](const char* ad, const QString& baslik) {
@@ -244,7 +243,7 @@ void TFMainform::menuleriKur() {
     auto ustEylem = [this, MainMenu1](const char* ad, const QString& baslik, auto isle) {
         QAction* a = MainMenu1->addAction(baslik);
         a->setObjectName(QLatin1String(ad));
-        connect(a, &QAction::triggered, this, isle);
+        connect(a, &QAction::triggered, this, [isle] { Kenar::Calistir(isle); });
     };
     ustEylem("YeniSrmKontrolYap1", QStringLiteral("Yeni Sürüm Kontrolü Yap"), [this] {
         Web::WebSayfasiAc(dm_.DB_Zafo, dm_.Q_Temp, QLatin1String(Web::kSurumSayfasi),
@@ -442,7 +441,8 @@ void TFMainform::BirAlertMesajGoster() {
     ayar.resim = QIcon(QStringLiteral(":/simgeler/kovimaro.svg")).pixmap(48, 48);
     Sessizce([&] {
         alert_ = new TMasaustuUyarisi(ayar, this);
-        connect(alert_, &TMasaustuUyarisi::kapandi, this, &TFMainform::AlertMesajKapat);
+        connect(alert_, &TMasaustuUyarisi::kapandi, this,
+                Kenar::Sar(this, &TFMainform::AlertMesajKapat));
         alert_->Goster();
     });
     --AcilisSayaci;
@@ -538,7 +538,7 @@ void TFMainform::showEvent(QShowEvent* olay) {
             r.moveCenter(ekran->availableGeometry().center());
             setGeometry(r);
         }
-        FormPlace.Yukle(this);
+        Kenar::Calistir([this] { FormPlace.Yukle(this); });
     }
     QMainWindow::showEvent(olay);
 }
