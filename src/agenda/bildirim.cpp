@@ -1,5 +1,6 @@
 #include "bildirim.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -31,7 +32,35 @@ void AlarmBildirimi::HattiAyarla(const QString& adres) {
 
 AlarmBildirimi::AlarmBildirimi(QObject* parent) : QObject(parent) {}
 
+namespace {
+
+void kapatmaGonder(uint kimlik) {
+    QDBusConnection hat = AlarmBildirimi::Hat();
+    if (!hat.isConnected() || kimlik == 0) return;
+    QDBusMessage m =
+        QDBusMessage::createMethodCall(kServis, kYol, kArayuz, QStringLiteral("CloseNotification"));
+    m << kimlik;
+    hat.call(m, QDBus::NoBlock);
+}
+
+}  // namespace
+
 AlarmBildirimi::~AlarmBildirimi() {
+    // The alarm was dealt with before the service gave the notification's
+    // number: the answer is awaited without us and the notification taken
+    // down when it comes, so it never stays on the desktop.
+    if (kimlik_ == 0 && bekleyen_ && !bekleyen_->isFinished()) {
+        QDBusPendingCallWatcher* w = bekleyen_.data();
+        w->disconnect(this);
+        w->setParent(QCoreApplication::instance());
+        QObject::connect(w, &QDBusPendingCallWatcher::finished, w,
+                         [](QDBusPendingCallWatcher* izleyen) {
+                             QDBusPendingReply<uint> cevap = *izleyen;
+                             if (!cevap.isError()) kapatmaGonder(cevap.value());
+                             izleyen->deleteLater();
+                         });
+        return;
+    }
     Kapat();
 }
 
@@ -58,6 +87,7 @@ void AlarmBildirimi::Goster(const QString& govde) {
       << QStringLiteral("Kovimaro") << govde.toHtmlEscaped()
       << QStringList{QStringLiteral("default"), QStringLiteral("Göster")} << ipuclari << int(0);
     auto* izleyici = new QDBusPendingCallWatcher(hat.asyncCall(m), this);
+    bekleyen_ = izleyici;
     connect(izleyici, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         QDBusPendingReply<uint> cevap = *w;
         w->deleteLater();
@@ -73,13 +103,7 @@ void AlarmBildirimi::Kapat() {
         kapatilacak_ = true;
         return;
     }
-    QDBusConnection hat = Hat();
-    if (hat.isConnected()) {
-        QDBusMessage m = QDBusMessage::createMethodCall(kServis, kYol, kArayuz,
-                                                        QStringLiteral("CloseNotification"));
-        m << kimlik_;
-        hat.call(m, QDBus::NoBlock);
-    }
+    kapatmaGonder(kimlik_);
     kimlik_ = 0;
     kapatilacak_ = false;
 }

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 // One notification of the desktop's notification service
@@ -39,5 +40,6 @@ private slots:
 private:
     uint kimlik_ = 0;
     bool kapatilacak_ = false;
+    QPointer<class QDBusPendingCallWatcher> bekleyen_;  // Notify's answer, not yet come
     bool baglandi_ = false;
 };

@@ -139,9 +139,9 @@ TFKasahar::TFKasahar(QWidget* parent)
     BDonem = new QPushButton(QStringLiteral("Dönem Raporu"), this);
     BDonem->setObjectName(QStringLiteral("BDonem"));
     BDonem->setFocusPolicy(Qt::NoFocus);
-    connect(BDonem, &QPushButton::clicked, this, &TFKasahar::BDonemClick);
-    LDonemGiren = etiket("LDonemGiren", QString(), GrGiren, false);
-    LDonemCikan = etiket("LDonemCikan", QString(), GrCikan, false);
+    connect(BDonem, &QPushButton::clicked, this, Kenar::Sar(this, &TFKasahar::BDonemClick));
+    LDonemGiren = Etiket(QString(), GrGiren, nullptr, "LDonemGiren");
+    LDonemCikan = Etiket(QString(), GrCikan, nullptr, "LDonemCikan");
     GrGiren->layout()->addWidget(LDonemGiren);
     GrCikan->layout()->addWidget(LDonemCikan);
 

@@ -181,12 +181,14 @@ void TstGenelArama::anaPenceredenAcar() {
     QCOMPARE(alt->widget()->objectName(), pencere);
     if (pencere == QLatin1String("FAdresler")) {
         auto* w = qobject_cast<TFAdresler*>(alt->widget());
-        QCOMPARE(w->sorgu().fieldText(QStringLiteral("Sirket")), QStringLiteral("Deniz AŞ"));
-        QCOMPARE(w->izgara()->currentIndex().row(), w->sorgu().RecNo());
+        const int satir = w->izgara()->currentIndex().row();
+        QCOMPARE(w->liste()->deger(satir, QStringLiteral("Sirket")).toString(),
+                 QStringLiteral("Deniz AŞ"));
     } else if (pencere == QLatin1String("FNotlar")) {
         auto* w = qobject_cast<TFNotlar*>(alt->widget());
-        QCOMPARE(w->sorgu().fieldText(QStringLiteral("Aciklama")), QStringLiteral("Alışveriş"));
-        QCOMPARE(w->izgara()->currentIndex().row(), w->sorgu().RecNo());
+        const int satir = w->izgara()->currentIndex().row();
+        QCOMPARE(w->liste()->deger(satir, QStringLiteral("Aciklama")).toString(),
+                 QStringLiteral("Alışveriş"));
     } else if (pencere == QLatin1String("FAjanda")) {
         auto* w = qobject_cast<TFAjanda*>(alt->widget());
         QCOMPARE(w->GunlukPlan->ilkGun(), kGun);
