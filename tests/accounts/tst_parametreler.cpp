@@ -79,6 +79,7 @@ private slots:
     }
 
     void gorunum();
+    void escCikisGibi();
     void yukleme_data();
     void yukleme();
     void turSecimiGrubuGosterir();
@@ -94,6 +95,16 @@ private slots:
     void dosyaSecimi();
     void logoKontrolIptal();
 };
+
+void TstParametreler::escCikisGibi() {
+    // Esc leaves the window as its "Çıkış" does, not as a silent close.
+    HesapOrtami o;
+    TFParametreler d;
+    d.show();
+    QTest::keyClick(&d, Qt::Key_Escape);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), -1);
+}
 
 void TstParametreler::gorunum() {
     HesapOrtami o;

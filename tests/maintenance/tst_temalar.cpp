@@ -53,6 +53,7 @@ private slots:
     void kullanicininTemalari();
     void paletSatiri();
     void acilistaSeciliOgeYok();
+    void onizlemeVeGeriAlma_data();
     void onizlemeVeGeriAlma();
     void cikisSorusuPencereyiAcikTutar_data();
     void cikisSorusuPencereyiAcikTutar();
@@ -165,7 +166,16 @@ void TstTemalar::acilistaSeciliOgeYok() {
     QCOMPARE(d.acilistakiTema(), QStringLiteral("Gece"));
 }
 
+void TstTemalar::onizlemeVeGeriAlma_data() {
+    // "Çıkış" and Esc leave the window the same way: the question, then the
+    // skin in use before the preview.
+    QTest::addColumn<bool>("esc");
+    QTest::newRow("Çıkış") << false;
+    QTest::newRow("Esc") << true;
+}
+
 void TstTemalar::onizlemeVeGeriAlma() {
+    QFETCH(bool, esc);
     BakimOrtami o;
     auto* uyg = qApp;
     const QString acilisStili = uyg->styleSheet();
@@ -179,7 +189,10 @@ void TstTemalar::onizlemeVeGeriAlma() {
     QCOMPARE(TemaYoneticisi::Ornek().ad(), QStringLiteral("Lale"));
 
     MesajTest::CevapEkle(1);
-    d.findChild<QPushButton*>(QStringLiteral("BCikis"))->click();
+    if (esc)
+        QTest::keyClick(liste, Qt::Key_Escape);
+    else
+        d.findChild<QPushButton*>(QStringLiteral("BCikis"))->click();
     QCOMPARE(MesajTest::Gosterilenler().size(), 1);
     const auto soru = MesajTest::Gosterilenler().first();
     QCOMPARE(soru.tur, int(MesajTest::Soru));
