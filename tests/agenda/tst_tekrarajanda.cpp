@@ -25,19 +25,7 @@ const QString kSeri = QStringLiteral("SERI");
 
 // Every Monday 10:00-11:00 from the pinned Monday, alarm 15 minutes before.
 void seriEkle(AjandaOrtami& o, const QString& kural = QStringLiteral("FREQ=WEEKLY;BYDAY=MO")) {
-    auto s = satir(kSeri, kPazartesi, QStringLiteral("10:00:00"), kPazartesi,
-                   QStringLiteral("11:00:00"), 2);
-    s.alarmgun = kPazartesi;
-    s.alarmsaat = 9;
-    s.alarmdak = 45;
-    o.ekle(s);
-    TekrarSerisi t;
-    t.ajid = kSeri;
-    t.kural = kural;
-    t.ilk = QDateTime(kPazartesi, QTime(10, 0));
-    t.ilkBitis = QDateTime(kPazartesi, QTime(11, 0));
-    t.uyariFarki = 15;
-    TekrarKayit::Yaz(o.dm.DB_Zafo, t);
+    o.seriEkle(kSeri, kPazartesi, true, kural, QStringLiteral("Randevu ") + kSeri);
 }
 
 QString tekrar(int hafta) {

@@ -95,32 +95,10 @@ ModalSurucu::Adim uyarilan(QList<Uyarilan>* liste, const char* dugme = "BCikis")
     };
 }
 
-// Every Monday 10:00-11:00 from `ilk`, alarm 15 minutes before; the first
-// occurrence's alarm is its row's own, armed or not. The series keeps its
-// next alarm from the clock's now, as the entry window stores it.
+// A weekly series on Mondays from `ilk`, its description "Haftalık toplantı".
 void haftalikSeri(AjandaOrtami& o, const QString& ajid, const QDate& ilk, bool ilkKurulu,
                   const QString& kural = QStringLiteral("FREQ=WEEKLY;BYDAY=MO")) {
-    AjandaOrtami::Satir r;
-    r.ajid = ajid;
-    r.bastar = r.bittar = ilk;
-    r.bassaat = QStringLiteral("10:00:00");
-    r.bitsaat = QStringLiteral("11:00:00");
-    r.aciklama = QStringLiteral("Haftalık toplantı");
-    r.alarmvar = ilkKurulu ? 2 : 1;
-    if (ilkKurulu) {
-        r.alarmgun = ilk;
-        r.alarmsaat = 9;
-        r.alarmdak = 45;
-    }
-    o.ekle(r);
-    TekrarSerisi s;
-    s.ajid = ajid;
-    s.kural = kural;
-    s.ilk = QDateTime(ilk, QTime(10, 0));
-    s.ilkBitis = QDateTime(ilk, QTime(11, 0));
-    s.aciklama = r.aciklama;
-    s.uyariFarki = 15;
-    QVERIFY(Sessizce([&] { TekrarKayit::Yaz(o.dm.DB_Zafo, s); }));
+    o.seriEkle(ajid, ilk, ilkKurulu, kural, QStringLiteral("Haftalık toplantı"));
 }
 
 // The series' row as the file holds it.
