@@ -1,5 +1,6 @@
 #include "tekrarkayit.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include "baglanti.h"
@@ -119,12 +120,18 @@ QDateTime SonrakiUyari(const TekrarSerisi& seri, const QDateTime& sonra) {
 namespace TekrarKayit {
 
 bool TabloVar(Baglanti& db) {
+    // Once there, the table stays for the run (no step of the program drops
+    // it), so each file is asked only until it has it; the minute check and
+    // every range of the day view would otherwise ask again and again.
+    static QSet<QString> olanlar;
+    if (olanlar.contains(db.databaseName())) return true;
     Sorgu q(db);
     q.setSql(QStringLiteral(
         "Select name From sqlite_master Where type='table' And name='AjandaTekrar'"));
     q.Open();
     const bool var = q.RecordCount() > 0;
     q.Close();
+    if (var) olanlar.insert(db.databaseName());
     return var;
 }
 
