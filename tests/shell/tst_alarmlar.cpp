@@ -142,6 +142,7 @@ private slots:
     void dakikaVeGunDonumu();
     void aktarilanDosyaninEskiAlarmlari();
     void elliKacirilanTekListe();
+    void kaydedilemeyenErtelemeListedeKalir();
     void kilitIkiTikBoyunca();
     void alarmPenceresindeGelenTik();
     void tepsisizMasaustu();
@@ -331,6 +332,43 @@ void TstAlarmlar::aktarilanDosyaninEskiAlarmlari() {
     p.pencere.ZamanlayiciIsle();
     QCOMPARE(surucu.beklenmeyen(), 0);
     QCOMPARE(o.oku(QStringLiteral("dun")).alarmvar, 2);
+}
+
+// "Yeniden Uyar" from the list of missed alarms that the file refuses: the
+// user is told and the alarm stays in the list, not dropped as if stored.
+void TstAlarmlar::kaydedilemeyenErtelemeListedeKalir() {
+    AjandaOrtami o;
+    saat(kGun, QTime(8, 0));
+    Program p(o.dm);
+    for (int i = 0; i < 6; ++i) alarmEkle(o, QStringLiteral("k%1").arg(i), kGun, 8, i + 1);
+    int kalan = -1;
+    ModalSurucu surucu({[&](QDialog* d) {
+                            auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
+                            QVERIFY(l);
+                            o.sql(
+                                QStringLiteral("Create Trigger kilit Before Update On Ajanda "
+                                               "Begin Select Raise(Abort, 'kilitli'); End"));
+                            QTimer::singleShot(0, l->BYenidenUyar, &QPushButton::click);
+                        },
+                        [&](QDialog* d) {
+                            auto* a = qobject_cast<TFAjandaalarm*>(d);
+                            QVERIFY(a);
+                            a->findChild<QPushButton*>(QStringLiteral("BErtele10"))->click();
+                        },
+                        [&](QDialog* d) {
+                            auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
+                            QVERIFY(l);
+                            kalan = l->kalan();
+                            l->BCikis->click();
+                        }});
+    saat(kGun, QTime(10, 0, 10));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(surucu.kalan(), 0);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Duz),
+             QStringList{QStringLiteral("Kayıt yapılırken bir hata oluştu !..")});
+    QCOMPARE(kalan, 6);
+    QCOMPARE(o.oku(QStringLiteral("k0")).alarmdak, 1);
 }
 
 void TstAlarmlar::elliKacirilanTekListe() {
