@@ -64,6 +64,16 @@ AlarmBildirimi::~AlarmBildirimi() {
     Kapat();
 }
 
+void AlarmBildirimi::cevapAl() {
+    // The bus's own thread marks the answer as come before our "finished"
+    // arrives through the event loop; one who asks in between takes it here.
+    if (kimlik_ != 0 || !bekleyen_ || !bekleyen_->isFinished()) return;
+    QDBusPendingReply<uint> cevap = *bekleyen_;
+    bekleyen_->deleteLater();
+    bekleyen_.clear();
+    if (!cevap.isError()) kimlik_ = cevap.value();
+}
+
 void AlarmBildirimi::Goster(const QString& govde) {
     QDBusConnection hat = Hat();
     if (!hat.isConnected()) return;
@@ -89,16 +99,15 @@ void AlarmBildirimi::Goster(const QString& govde) {
     auto* izleyici = new QDBusPendingCallWatcher(hat.asyncCall(m), this);
     bekleyen_ = izleyici;
     connect(izleyici, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        QDBusPendingReply<uint> cevap = *w;
-        w->deleteLater();
-        if (cevap.isError()) return;
-        kimlik_ = cevap.value();
+        if (w != bekleyen_) return;  // already taken by cevapAl()
+        cevapAl();
         // Dealt with before the service answered: take it down now.
         if (kapatilacak_) Kapat();
     });
 }
 
 void AlarmBildirimi::Kapat() {
+    cevapAl();
     if (kimlik_ == 0) {
         kapatilacak_ = true;
         return;
@@ -110,6 +119,7 @@ void AlarmBildirimi::Kapat() {
 
 void AlarmBildirimi::eylemGeldi(uint kimlik, const QString& eylem) {
     Q_UNUSED(eylem);
+    cevapAl();
     if (kimlik != 0 && kimlik == kimlik_) emit tiklandi();
 }
 

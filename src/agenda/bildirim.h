@@ -38,6 +38,8 @@ private slots:
     void kapandi(uint kimlik, uint neden);
 
 private:
+    void cevapAl();
+
     uint kimlik_ = 0;
     bool kapatilacak_ = false;
     QPointer<class QDBusPendingCallWatcher> bekleyen_;  // Notify's answer, not yet come

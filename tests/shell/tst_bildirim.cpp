@@ -50,7 +50,9 @@ class TstBildirim : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void alarmBildirilirVeTiklaninca();
+    void cevapGelirGelmezKapatilir();
     void servisYoksaPencereYeter();
     void uyaninca();
 
@@ -81,6 +83,11 @@ void TstBildirim::cleanupTestCase() {
     QDBusConnection::disconnectFromBus(QStringLiteral("servis"));
     hat_.terminate();
     hat_.waitForFinished(5000);
+}
+
+void TstBildirim::init() {
+    servis_.cagrilar.clear();
+    servis_.kapatilanlar.clear();
 }
 
 void TstBildirim::alarmBildirilirVeTiklaninca() {
@@ -123,6 +130,31 @@ void TstBildirim::alarmBildirilirVeTiklaninca() {
              QStringLiteral("alarm-clock-elapsed"));
     QVERIFY(c.eylemler.contains(QStringLiteral("default")));
     // Dealt with in the window: the notification goes away.
+    QTRY_COMPARE(servis_.kapatilanlar, QList<uint>{41});
+}
+
+// The window is closed while the service's answer has reached the bus but not
+// yet our event loop: the notification is still taken down.
+void TstBildirim::cevapGelirGelmezKapatilir() {
+    AjandaOrtami o;
+    AjandaOrtami::Satir s;
+    s.ajid = QStringLiteral("c");
+    s.bastar = s.bittar = kGun;
+    s.bassaat = QStringLiteral("10:30:00");
+    s.aciklama = QStringLiteral("c");
+    s.alarmvar = 2;
+    s.alarmgun = kGun;
+    s.alarmsaat = 10;
+    s.alarmdak = 15;
+    o.ekle(s);
+    Zaman::Ayarla(QDateTime(kGun, QTime(10, 15, 3)));
+    ModalSurucu surucu({[&](QDialog* d) {
+        QTRY_COMPARE(servis_.cagrilar.size(), 1);
+        QThread::msleep(300);
+        qobject_cast<TFAjandaalarm*>(d)->BCikis->click();
+    }});
+    AlarmKontrol();
+    QCOMPARE(surucu.kalan(), 0);
     QTRY_COMPARE(servis_.kapatilanlar, QList<uint>{41});
 }
 
