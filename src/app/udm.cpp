@@ -23,6 +23,7 @@ TDm::TDm(QString klasor)
       baglam_(std::make_unique<QObject>()) {}
 
 TDm::~TDm() {
+    if (Dm == this) Dm = nullptr;
     // A check still running is stopped before the connection goes.
     DB_Zafo.setYazmaKapisi({});
     denetim_.reset();
@@ -211,4 +212,14 @@ bool TDm::DataModuleCreate() {
         HataPenceresi(hata);
     }
     return true;
+}
+
+std::unique_ptr<TDm> ProgramVerisiniAc() {
+    const QString programKlasoru = QCoreApplication::applicationDirPath();
+    const QString veriKlasoru = VeriYeri::Sec(programKlasoru);
+    VeriYeri::Kur(veriKlasoru, programKlasoru);
+    auto dm = std::make_unique<TDm>(veriKlasoru);
+    Dm = dm.get();
+    if (!dm->DataModuleCreate()) return nullptr;
+    return dm;
 }
