@@ -1,19 +1,15 @@
 #include "veritabani.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <cstdio>
 
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "revizyon.h"
 #include "sema.h"
 #include "sorgu.h"
+#include "veriyeri.h"
 #include "zaman.h"
 
 namespace Veritabani {
@@ -70,20 +66,6 @@ QString RastgeleAnahtar() {
 
 namespace {
 
-bool yenidenAdlandir(const QString& eski, const QString& yeni) {
-    return std::rename(QFile::encodeName(eski).constData(), QFile::encodeName(yeni).constData()) ==
-           0;
-}
-
-// The rename must outlive a power cut like the data did.
-void klasoruEsitle(const QString& yol) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(yol).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Names of the program's tables the open file holds.
 QStringList programTablolari(Sorgu& q) {
     q.Close();
@@ -133,11 +115,11 @@ OlusturmaSonucu VeritabaniOlustur(Baglanti& db, Sorgu& q, const QString& yol) {
     });
     db.Close();
     db.setDatabaseName(yol);
-    if (!tamam || !yenidenAdlandir(gecici, yol)) {
+    if (!tamam || !VeriYeri::YenidenAdlandir(gecici, yol)) {
         QFile::remove(gecici);
         return OlusturmaSonucu::Olusturulamadi;
     }
-    klasoruEsitle(yol);
+    VeriYeri::KlasoruEsitle(yol);
     try {
         db.Open();
     } catch (const DbHatasi&) {
