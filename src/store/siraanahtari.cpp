@@ -8,6 +8,7 @@
 
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "revizyon.h"
 #include "sorgu.h"
 
 namespace SiraAnahtari {
@@ -114,13 +115,8 @@ QString Surum() {
 
 void Kur(Baglanti& db) {
     // Only what is missing: a file may hold part of this step already.
-    Sorgu q(db);
-    q.setSql(QStringLiteral(
-        "Select count(*) As n From pragma_table_info('Adresler') Where name = 'Siraanahtari'"));
-    q.Open();
-    if (q.fieldInt(QStringLiteral("n")) == 0)
+    if (!Revizyon::SutunVar(db, QStringLiteral("Adresler"), QStringLiteral("Siraanahtari")))
         db.Calistir(QStringLiteral("Alter Table Adresler Add Column Siraanahtari BLOB"));
-    q.Close();
     db.Calistir(QStringLiteral(
         "Create Index If Not Exists Adresler_Siraanahtari On Adresler (Siraanahtari, Sirano)"));
     // A row written by anyone but the list's key maker has no valid key.
