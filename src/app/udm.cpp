@@ -199,14 +199,15 @@ bool TDm::DataModuleCreate() {
                         .arg(yerMetni(yol)),
                     0);
     try {
-        if (!Veritabani::GuncellemeGerekli(DB_Zafo, Q_Temp)) return true;
+        const Veritabani::Guncelleme gereken = Veritabani::GuncellemeOku(DB_Zafo, Q_Temp);
+        if (!gereken.Gerekli()) return true;
         // An upgrade writes: it waits for the file's check, and a damaged
         // file is not upgraded.
         if (denetim_ && denetimiBekle(*denetim_) == ButunlukDenetimi::Durum::Bozuk) {
             bozukDosya();
             return false;
         }
-        Veritabani::VersiyonKontrol(DB_Zafo, Q_Temp);
+        Veritabani::VersiyonKontrol(DB_Zafo, Q_Temp, gereken);
     } catch (const DbHatasi& hata) {
         // The file stays as it is and start-up goes on.
         HataPenceresi(hata);

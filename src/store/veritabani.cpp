@@ -220,20 +220,31 @@ bool indekslerTamam(Sorgu& q) {
 
 }  // namespace
 
-bool GuncellemeGerekli(Baglanti& db, Sorgu& q) {
-    return surumOku(db, q) < Sema::kSurum || !indekslerTamam(q) ||
-           Revizyon::Okunan(db) < Revizyon::EnSon();
+bool Guncelleme::Gerekli() const {
+    return surum < Sema::kSurum || indeksler || revizyonlar;
+}
+
+Guncelleme GuncellemeOku(Baglanti& db, Sorgu& q) {
+    Guncelleme g;
+    g.surum = surumOku(db, q);
+    g.indeksler = !indekslerTamam(q);
+    g.revizyonlar = Revizyon::Okunan(db) < Revizyon::EnSon();
+    return g;
 }
 
 void VersiyonKontrol(Baglanti& db, Sorgu& q) {
-    const int surum = surumOku(db, q);
-    if (surum < Sema::kSurum) VeritabaniGuncelle(db, q, surum);
+    VersiyonKontrol(db, q, GuncellemeOku(db, q));
+}
+
+void VersiyonKontrol(Baglanti& db, Sorgu& q, const Guncelleme& gereken) {
+    if (gereken.surum < Sema::kSurum) VeritabaniGuncelle(db, q, gereken.surum);
     // The indexes also serve files that came from elsewhere already at the
-    // current version; a file that has them is not written to.
-    if (!indekslerTamam(q)) indeksler(q);
+    // current version; a file that has them is not written to. An upgrade
+    // from an older schema makes the tables they index, so it checks again.
+    if (gereken.indeksler || (gereken.surum < Sema::kSurum && !indekslerTamam(q))) indeksler(q);
     q.Close();
     // Then the program's own storage revisions, all or none.
-    Revizyon::Uygula(db);
+    if (gereken.revizyonlar) Revizyon::Uygula(db);
 }
 
 void VeritabaniGuncelle(Baglanti& db, Sorgu& q, int surum) {
