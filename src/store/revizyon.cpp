@@ -245,8 +245,7 @@ int Okunan(Baglanti& db) {
 void Uygula(Baglanti& db) {
     const int okunan = Okunan(db);
     if (okunan >= EnSon()) return;
-    db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    db.Islemde([&] {
         for (const Adim& adim : Adimlar()) {
             if (adim.numara <= okunan) continue;
             try {
@@ -258,11 +257,7 @@ void Uygula(Baglanti& db) {
             }
         }
         db.Calistir(QStringLiteral("PRAGMA user_version = %1").arg(EnSon()));
-        db.Calistir(QStringLiteral("COMMIT"));
-    } catch (...) {
-        Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
-        throw;
-    }
+    });
 }
 
 }  // namespace Revizyon

@@ -1,6 +1,5 @@
 #include "siraanahtari.h"
 
-#include <sqlite3.h>
 #include <unicode/ucol.h>
 
 #include <QString>
@@ -68,9 +67,7 @@ void eksikleriDoldur(Baglanti& db) {
     oku.setSql(QStringLiteral("Select Sirano, Ad, Soyad From Adresler Where Siraanahtari Is Null"));
     oku.Open();
     if (oku.RecordCount() == 0) return;
-    const bool kendi = sqlite3_get_autocommit(db.handle()) != 0;
-    if (kendi) db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    db.Islemde([&] {
         Sorgu yaz(db);
         for (oku.First(); !oku.Eof(); oku.Next()) {
             yaz.setSql(QStringLiteral(
@@ -81,11 +78,7 @@ void eksikleriDoldur(Baglanti& db) {
             yaz.paramInt(QStringLiteral("Sirano"), oku.fieldInt(QStringLiteral("Sirano")));
             yaz.Execute();
         }
-        if (kendi) db.Calistir(QStringLiteral("COMMIT"));
-    } catch (...) {
-        if (kendi) Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
-        throw;
-    }
+    });
 }
 
 void surumYaz(Baglanti& db) {
@@ -135,17 +128,11 @@ void Kur(Baglanti& db) {
 
 void Tamamla(Baglanti& db) {
     if (okunanSurum(db) != Surum()) {
-        const bool kendi = sqlite3_get_autocommit(db.handle()) != 0;
-        if (kendi) db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
-        try {
+        db.Islemde([&] {
             db.Calistir(QStringLiteral("Update Adresler Set Siraanahtari = Null"));
             surumYaz(db);
             eksikleriDoldur(db);
-            if (kendi) db.Calistir(QStringLiteral("COMMIT"));
-        } catch (...) {
-            if (kendi) Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
-            throw;
-        }
+        });
         return;
     }
     eksikleriDoldur(db);
