@@ -18,7 +18,6 @@
 #include "tekornek.h"
 #include "udm.h"
 #include "uygulama.h"
-#include "veriyeri.h"
 #include "yedekisleri.h"
 
 namespace KomutSatiri {
@@ -307,21 +306,11 @@ int Calistir(int& argc, char** argv, const Istek& istek) {
     // The program's own start-up; its messages are answered with their
     // default and written to the error output instead of shown.
     MesajTest::Etkinlestir(true);
-    const QString programKlasoru = QCoreApplication::applicationDirPath();
-    const QString veriKlasoru = VeriYeri::Sec(programKlasoru);
-    VeriYeri::Kur(veriKlasoru, programKlasoru);
-    TDm dm(veriKlasoru);
-    Dm = &dm;
-    const bool acildi = dm.DataModuleCreate();
+    const std::unique_ptr<TDm> dm = ProgramVerisiniAc();
     for (const MesajTest::Kayit& k : MesajTest::Gosterilenler()) yaz(stderr, k.metin);
     MesajTest::Gosterilenler().clear();
-    if (!acildi) {
-        Dm = nullptr;
-        return 1;
-    }
-    const int kod = sonucuBildir(Yurut(dm.DB_Zafo, istek));
-    Dm = nullptr;
-    return kod;
+    if (!dm) return 1;
+    return sonucuBildir(Yurut(dm->DB_Zafo, istek));
 }
 
 void DevralinanIs(const QString& veritabaniYolu, const QByteArray& paket,

@@ -23,6 +23,7 @@ TDm::TDm(QString klasor)
       baglam_(std::make_unique<QObject>()) {}
 
 TDm::~TDm() {
+    if (Dm == this) Dm = nullptr;
     // A check still running is stopped before the connection goes.
     DB_Zafo.setYazmaKapisi({});
     denetim_.reset();
@@ -198,17 +199,28 @@ bool TDm::DataModuleCreate() {
                         .arg(yerMetni(yol)),
                     0);
     try {
-        if (!Veritabani::GuncellemeGerekli(DB_Zafo, Q_Temp)) return true;
+        const Veritabani::Guncelleme gereken = Veritabani::GuncellemeOku(DB_Zafo, Q_Temp);
+        if (!gereken.Gerekli()) return true;
         // An upgrade writes: it waits for the file's check, and a damaged
         // file is not upgraded.
         if (denetim_ && denetimiBekle(*denetim_) == ButunlukDenetimi::Durum::Bozuk) {
             bozukDosya();
             return false;
         }
-        Veritabani::VersiyonKontrol(DB_Zafo, Q_Temp);
+        Veritabani::VersiyonKontrol(DB_Zafo, Q_Temp, gereken);
     } catch (const DbHatasi& hata) {
         // The file stays as it is and start-up goes on.
         HataPenceresi(hata);
     }
     return true;
+}
+
+std::unique_ptr<TDm> ProgramVerisiniAc() {
+    const QString programKlasoru = QCoreApplication::applicationDirPath();
+    const QString veriKlasoru = VeriYeri::Sec(programKlasoru);
+    VeriYeri::Kur(veriKlasoru, programKlasoru);
+    auto dm = std::make_unique<TDm>(veriKlasoru);
+    Dm = dm.get();
+    if (!dm->DataModuleCreate()) return nullptr;
+    return dm;
 }

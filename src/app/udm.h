@@ -49,5 +49,11 @@ private:
     std::shared_ptr<ButunlukDenetimi> denetim_;
 };
 
-// The single data module of the run; null before start-up made it.
+// The single data module of the run; null before start-up made it and once it is gone.
 extern TDm* Dm;
+
+// A run's start-up, with a window or from the command line: fixes the run's
+// data folder (beside the program in portable use, else the user's; see
+// VeriYeri), makes the data module, makes it the run's Dm and opens the file.
+// Null when the program must end (the user has been told why).
+std::unique_ptr<TDm> ProgramVerisiniAc();

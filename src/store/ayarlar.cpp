@@ -42,17 +42,12 @@ DogumGunuHatirlatma DogumGunuOku(Baglanti& db) {
 }
 
 void DogumGunuYaz(Baglanti& db, const DogumGunuHatirlatma& a) {
-    db.Calistir(QStringLiteral("BEGIN"));
-    try {
+    db.Islemde([&] {
         Yaz(db, QStringLiteral("DogumGunuHatirlat"),
             a.acik ? QStringLiteral("1") : QStringLiteral("0"));
         Yaz(db, QStringLiteral("DogumGunuSaati"), a.saat.toString(QStringLiteral("HH:mm")));
         Yaz(db, QStringLiteral("DogumGunuOnceGun"), QString::number(a.onceGun));
-        db.Calistir(QStringLiteral("COMMIT"));
-    } catch (...) {
-        Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
-        throw;
-    }
+    });
 }
 
 }  // namespace Ayarlar

@@ -155,3 +155,19 @@ void Baglanti::Calistir(const QString& sql) {
         sqlite3_finalize(st);
     }
 }
+
+void Baglanti::Islemde(const std::function<void()>& is) {
+    if (!db_) throw DbHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
+    if (sqlite3_get_autocommit(db_) == 0) {
+        is();
+        return;
+    }
+    Calistir(QStringLiteral("BEGIN IMMEDIATE"));
+    try {
+        is();
+        Calistir(QStringLiteral("COMMIT"));
+    } catch (...) {
+        Sessizce([&] { Calistir(QStringLiteral("ROLLBACK")); });
+        throw;
+    }
+}

@@ -34,6 +34,11 @@ public:
     // Runs statements that take no parameters (pragmas, transactions).
     void Calistir(const QString& sql);
 
+    // Runs is inside a transaction: one of its own (BEGIN IMMEDIATE, committed
+    // at the end, rolled back when is raises) or, when one is open already,
+    // the caller's, which then commits or rolls back all of it.
+    void Islemde(const std::function<void()>& is);
+
     // True when the open file cannot be written: the file or its folder is
     // read-only (SQLite then opens it for reading without a word).
     bool SaltOkunur() const { return saltOkunur_; }

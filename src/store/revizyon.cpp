@@ -1,7 +1,5 @@
 #include "revizyon.h"
 
-#include <sqlite3.h>
-
 #include <QRegularExpression>
 #include <QString>
 
@@ -18,6 +16,7 @@ namespace {
 // Revision steps. Each runs inside the transaction Uygula() opens and raises
 // DbHatasi through Baglanti::Calistir when a statement fails.
 
+// The first column of the first row, or an empty text when there is none.
 QString tekMetin(Baglanti& db, const QString& sql, const QString& ad) {
     Sorgu q(db);
     q.setSql(sql);
@@ -49,13 +48,11 @@ void sutunuGenislet(Baglanti& db, const QString& tablo, const QString& sutun, in
     if (!b.hasMatch()) throw DbHatasi(QStringLiteral("%1 tablosunun tanımı okunamadı.").arg(tablo));
     const QString gecici = tablo + QStringLiteral("_rev");
     yeni.replace(b.capturedStart(1), b.capturedLength(1), gecici);
-    const bool sayacli = !tekMetin(db,
-                                   QStringLiteral("SELECT name FROM sqlite_master WHERE "
-                                                  "name='sqlite_sequence' AND :ad IS NOT NULL"),
-                                   tablo)
-                              .isEmpty();
+    // sqlite_sequence is there once any table of the file has AUTOINCREMENT.
     const QString sayac =
-        sayacli
+        !tekMetin(db, QStringLiteral("SELECT name FROM sqlite_master WHERE name=:ad"),
+                  QStringLiteral("sqlite_sequence"))
+                .isEmpty()
             ? tekMetin(db, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name=:ad"), tablo)
             : QString();
     db.Calistir(QStringLiteral("DROP TABLE IF EXISTS %1").arg(gecici));
@@ -81,20 +78,6 @@ void yollarGenisler(Baglanti& db) {
                    Sema::kYolUzunlugu);
 }
 
-// Whether a table has a column, so a step can run again over a file that has it.
-bool sutunVar(Baglanti& db, const char* tablo, const char* sutun) {
-    sqlite3_stmt* st = nullptr;
-    bool var = false;
-    if (sqlite3_prepare_v2(db.handle(), "SELECT 1 FROM pragma_table_info(?1) WHERE name = ?2", -1,
-                           &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, tablo, -1, SQLITE_STATIC);
-        sqlite3_bind_text(st, 2, sutun, -1, SQLITE_STATIC);
-        var = sqlite3_step(st) == SQLITE_ROW;
-    }
-    sqlite3_finalize(st);
-    return var;
-}
-
 // Backups that really run: each row of Yedekler learns its archive, size, file
 // count and whether the day's automatic backup made it; Yedekayar holds the
 // automatic-backup settings and the day and outcome of its last attempt.
@@ -107,7 +90,7 @@ void yedeklerIcin(Baglanti& db) {
                     {"Dosyasayisi", "INTEGER"},
                     {"Otomatik", "INTEGER NOT NULL DEFAULT 0"}};
     for (const auto& s : sutunlar)
-        if (!sutunVar(db, "Yedekler", s.ad))
+        if (!SutunVar(db, QStringLiteral("Yedekler"), QLatin1String(s.ad)))
             db.Calistir(QStringLiteral("Alter Table Yedekler Add Column %1 %2")
                             .arg(QLatin1String(s.ad), QLatin1String(s.tanim)));
     db.Calistir(
@@ -223,6 +206,15 @@ void ajandaListeIndeksi(Baglanti& db) {
 
 }  // namespace
 
+bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun) {
+    Sorgu q(db);
+    q.setSql(QStringLiteral("SELECT 1 FROM pragma_table_info(:tablo) WHERE name = :sutun"));
+    q.paramText(QStringLiteral("tablo"), tablo);
+    q.paramText(QStringLiteral("sutun"), sutun);
+    q.Open();
+    return q.RecordCount() > 0;
+}
+
 const std::vector<Adim>& Adimlar() {
     static const std::vector<Adim> adimlar = {
         {1, "Dosya yolları için geniş sütunlar", yollarGenisler},
@@ -244,22 +236,16 @@ int EnSon() {
 
 int Okunan(Baglanti& db) {
     if (!db.Connected()) throw DbHatasi(QStringLiteral("Veritabanı bağlantısı açık değil."));
-    sqlite3_stmt* st = nullptr;
-    int surum = 0;
-    if (sqlite3_prepare_v2(db.handle(), "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        surum = sqlite3_column_int(st, 0);
-    const bool tamam = st != nullptr;
-    sqlite3_finalize(st);
-    if (!tamam) throw DbHatasi(QString::fromUtf8(sqlite3_errmsg(db.handle())));
-    return surum;
+    Sorgu q(db);
+    q.setSql(QStringLiteral("PRAGMA user_version"));
+    q.Open();
+    return static_cast<int>(q.fieldInt(QStringLiteral("user_version")));
 }
 
 void Uygula(Baglanti& db) {
     const int okunan = Okunan(db);
     if (okunan >= EnSon()) return;
-    db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    db.Islemde([&] {
         for (const Adim& adim : Adimlar()) {
             if (adim.numara <= okunan) continue;
             try {
@@ -271,11 +257,7 @@ void Uygula(Baglanti& db) {
             }
         }
         db.Calistir(QStringLiteral("PRAGMA user_version = %1").arg(EnSon()));
-        db.Calistir(QStringLiteral("COMMIT"));
-    } catch (...) {
-        Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
-        throw;
-    }
+    });
 }
 
 }  // namespace Revizyon

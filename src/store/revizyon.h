@@ -3,6 +3,7 @@
 #include <vector>
 
 class Baglanti;
+class QString;
 
 // The program's own storage revisions, on top of the schema version that the
 // Versiyon table records. Each revision adds what a later feature of this
@@ -19,6 +20,10 @@ struct Adim {
 
 // Every revision, in order of their numbers (1, 2, 3 ...).
 const std::vector<Adim>& Adimlar();
+
+// Whether the open file's table has the column: a step that adds one runs
+// again over a file that has it already.
+bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun);
 
 // The newest revision this program knows.
 int EnSon();

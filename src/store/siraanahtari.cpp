@@ -1,6 +1,5 @@
 #include "siraanahtari.h"
 
-#include <sqlite3.h>
 #include <unicode/ucol.h>
 
 #include <QString>
@@ -8,6 +7,7 @@
 
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "revizyon.h"
 #include "sorgu.h"
 
 namespace SiraAnahtari {
@@ -67,9 +67,7 @@ void eksikleriDoldur(Baglanti& db) {
     oku.setSql(QStringLiteral("Select Sirano, Ad, Soyad From Adresler Where Siraanahtari Is Null"));
     oku.Open();
     if (oku.RecordCount() == 0) return;
-    const bool kendi = sqlite3_get_autocommit(db.handle()) != 0;
-    if (kendi) db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
-    try {
+    db.Islemde([&] {
         Sorgu yaz(db);
         for (oku.First(); !oku.Eof(); oku.Next()) {
             yaz.setSql(QStringLiteral(
@@ -80,11 +78,7 @@ void eksikleriDoldur(Baglanti& db) {
             yaz.paramInt(QStringLiteral("Sirano"), oku.fieldInt(QStringLiteral("Sirano")));
             yaz.Execute();
         }
-        if (kendi) db.Calistir(QStringLiteral("COMMIT"));
-    } catch (...) {
-        if (kendi) Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
-        throw;
-    }
+    });
 }
 
 void surumYaz(Baglanti& db) {
@@ -114,13 +108,8 @@ QString Surum() {
 
 void Kur(Baglanti& db) {
     // Only what is missing: a file may hold part of this step already.
-    Sorgu q(db);
-    q.setSql(QStringLiteral(
-        "Select count(*) As n From pragma_table_info('Adresler') Where name = 'Siraanahtari'"));
-    q.Open();
-    if (q.fieldInt(QStringLiteral("n")) == 0)
+    if (!Revizyon::SutunVar(db, QStringLiteral("Adresler"), QStringLiteral("Siraanahtari")))
         db.Calistir(QStringLiteral("Alter Table Adresler Add Column Siraanahtari BLOB"));
-    q.Close();
     db.Calistir(QStringLiteral(
         "Create Index If Not Exists Adresler_Siraanahtari On Adresler (Siraanahtari, Sirano)"));
     // A row written by anyone but the list's key maker has no valid key.
@@ -139,17 +128,11 @@ void Kur(Baglanti& db) {
 
 void Tamamla(Baglanti& db) {
     if (okunanSurum(db) != Surum()) {
-        const bool kendi = sqlite3_get_autocommit(db.handle()) != 0;
-        if (kendi) db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
-        try {
+        db.Islemde([&] {
             db.Calistir(QStringLiteral("Update Adresler Set Siraanahtari = Null"));
             surumYaz(db);
             eksikleriDoldur(db);
-            if (kendi) db.Calistir(QStringLiteral("COMMIT"));
-        } catch (...) {
-            if (kendi) Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
-            throw;
-        }
+        });
         return;
     }
     eksikleriDoldur(db);

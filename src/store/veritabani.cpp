@@ -1,19 +1,15 @@
 #include "veritabani.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <cstdio>
 
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "revizyon.h"
 #include "sema.h"
 #include "sorgu.h"
+#include "veriyeri.h"
 #include "zaman.h"
 
 namespace Veritabani {
@@ -70,20 +66,6 @@ QString RastgeleAnahtar() {
 
 namespace {
 
-bool yenidenAdlandir(const QString& eski, const QString& yeni) {
-    return std::rename(QFile::encodeName(eski).constData(), QFile::encodeName(yeni).constData()) ==
-           0;
-}
-
-// The rename must outlive a power cut like the data did.
-void klasoruEsitle(const QString& yol) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(yol).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // Names of the program's tables the open file holds.
 QStringList programTablolari(Sorgu& q) {
     q.Close();
@@ -133,11 +115,11 @@ OlusturmaSonucu VeritabaniOlustur(Baglanti& db, Sorgu& q, const QString& yol) {
     });
     db.Close();
     db.setDatabaseName(yol);
-    if (!tamam || !yenidenAdlandir(gecici, yol)) {
+    if (!tamam || !VeriYeri::YenidenAdlandir(gecici, yol)) {
         QFile::remove(gecici);
         return OlusturmaSonucu::Olusturulamadi;
     }
-    klasoruEsitle(yol);
+    VeriYeri::KlasoruEsitle(yol);
     try {
         db.Open();
     } catch (const DbHatasi&) {
@@ -238,20 +220,31 @@ bool indekslerTamam(Sorgu& q) {
 
 }  // namespace
 
-bool GuncellemeGerekli(Baglanti& db, Sorgu& q) {
-    return surumOku(db, q) < Sema::kSurum || !indekslerTamam(q) ||
-           Revizyon::Okunan(db) < Revizyon::EnSon();
+bool Guncelleme::Gerekli() const {
+    return surum < Sema::kSurum || indeksler || revizyonlar;
+}
+
+Guncelleme GuncellemeOku(Baglanti& db, Sorgu& q) {
+    Guncelleme g;
+    g.surum = surumOku(db, q);
+    g.indeksler = !indekslerTamam(q);
+    g.revizyonlar = Revizyon::Okunan(db) < Revizyon::EnSon();
+    return g;
 }
 
 void VersiyonKontrol(Baglanti& db, Sorgu& q) {
-    const int surum = surumOku(db, q);
-    if (surum < Sema::kSurum) VeritabaniGuncelle(db, q, surum);
+    VersiyonKontrol(db, q, GuncellemeOku(db, q));
+}
+
+void VersiyonKontrol(Baglanti& db, Sorgu& q, const Guncelleme& gereken) {
+    if (gereken.surum < Sema::kSurum) VeritabaniGuncelle(db, q, gereken.surum);
     // The indexes also serve files that came from elsewhere already at the
-    // current version; a file that has them is not written to.
-    if (!indekslerTamam(q)) indeksler(q);
+    // current version; a file that has them is not written to. An upgrade
+    // from an older schema makes the tables they index, so it checks again.
+    if (gereken.indeksler || (gereken.surum < Sema::kSurum && !indekslerTamam(q))) indeksler(q);
     q.Close();
     // Then the program's own storage revisions, all or none.
-    Revizyon::Uygula(db);
+    if (gereken.revizyonlar) Revizyon::Uygula(db);
 }
 
 void VeritabaniGuncelle(Baglanti& db, Sorgu& q, int surum) {

@@ -27,9 +27,15 @@ OlusturmaSonucu VeritabaniOlustur(Baglanti& db, Sorgu& q, const QString& yol);
 enum class DosyaTuru { Program, Bos, Yabanci };
 DosyaTuru DosyaTuruBul(Baglanti& db, Sorgu& q);
 
-// Whether VersiyonKontrol would write anything (an older schema, missing
-// indexes, pending storage revisions). Raises DbHatasi like VersiyonKontrol.
-bool GuncellemeGerekli(Baglanti& db, Sorgu& q);
+// What VersiyonKontrol has to do to an open file; nothing for a file that is
+// up to date. Raises DbHatasi when the version table cannot be read.
+struct Guncelleme {
+    int surum = 0;             // the schema version the file holds
+    bool indeksler = false;    // indexes to make or drop
+    bool revizyonlar = false;  // storage revisions the file lacks
+    bool Gerekli() const;
+};
+Guncelleme GuncellemeOku(Baglanti& db, Sorgu& q);
 
 // Creates every table with its default rows; a table that exists stays as it is.
 void TablolariOlustur(Baglanti& db, Sorgu& q);
@@ -37,6 +43,8 @@ void TablolariOlustur(Baglanti& db, Sorgu& q);
 // Reads the stored schema version and upgrades an older file. Raises DbHatasi
 // when the version table cannot be read.
 void VersiyonKontrol(Baglanti& db, Sorgu& q);
+// The same for what GuncellemeOku found just before, without reading it again.
+void VersiyonKontrol(Baglanti& db, Sorgu& q, const Guncelleme& gereken);
 
 // Brings a file of the given version up to the current one; single failing
 // statements are skipped.

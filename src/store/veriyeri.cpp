@@ -1,6 +1,8 @@
 #include "veriyeri.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace VeriYeri {
@@ -90,6 +93,19 @@ bool KlasorHazirla(const QString& klasor, QString* neden) {
     if (QFileInfo(tam).isDir()) return true;
     if (neden) *neden = QString::fromLocal8Bit(std::strerror(ENOTDIR));
     return false;
+}
+
+bool YenidenAdlandir(const QString& eski, const QString& yeni) {
+    return std::rename(QFile::encodeName(eski).constData(), QFile::encodeName(yeni).constData()) ==
+           0;
+}
+
+void KlasoruEsitle(const QString& yol) {
+    const int fd = ::open(QFile::encodeName(QFileInfo(yol).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
 }
 
 }  // namespace VeriYeri

@@ -42,4 +42,12 @@ QStringList TemaKlasorleri();
 // false with the system's reason when it cannot be made.
 bool KlasorHazirla(const QString& klasor, QString* neden = nullptr);
 
+// Puts a file in place under another name in one step (rename(2)): the new
+// name holds either the old file or the new one, never half of one.
+bool YenidenAdlandir(const QString& eski, const QString& yeni);
+
+// Makes the renames in the folder of the file at yol outlive a power cut,
+// like the data written before them.
+void KlasoruEsitle(const QString& yol);
+
 }  // namespace VeriYeri

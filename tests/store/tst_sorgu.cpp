@@ -20,6 +20,7 @@ private slots:
     void turkceEsitlik();
     void kapaliBaglantidaCalistirmaHataVerir();
     void otomatikNumaraArtar();
+    void islemHepsiniYaDaHicbiriniYazar();
     void bicimler_data();
     void bicimler();
 };
@@ -217,6 +218,38 @@ void TstSorgu::otomatikNumaraArtar() {
     q.setSql(QStringLiteral("Select Sirano From Notlar Where Aciklama = 'c'"));
     QVERIFY_DB(q.Open());
     QCOMPARE(q.fieldInt(QStringLiteral("Sirano")), 3);  // numbers are never given twice
+}
+
+void TstSorgu::islemHepsiniYaDaHicbiriniYazar() {
+    TestVeritabani t;
+    Sorgu& q = t.q;
+    const auto notSayisi = [&] {
+        q.setSql(QStringLiteral("Select count(*) As n From Notlar"));
+        q.Open();
+        const qint64 n = q.fieldInt(QStringLiteral("n"));
+        q.Close();
+        return n;
+    };
+    // A failure halfway leaves nothing of the transaction behind.
+    QVERIFY_THROWS_EXCEPTION(DbHatasi, t.db.Islemde([&] {
+        testSql(q, QStringLiteral("Insert Into Notlar (Aciklama) Values ('a')"));
+        testSql(q, QStringLiteral("Insert Into Yok (x) Values (1)"));
+    }));
+    QCOMPARE(notSayisi(), 0);
+    // Inside the caller's transaction it is part of that one: the caller's
+    // rollback takes it back too.
+    QVERIFY_DB(t.db.Calistir(QStringLiteral("BEGIN")));
+    QVERIFY_DB(t.db.Islemde(
+        [&] { testSql(q, QStringLiteral("Insert Into Notlar (Aciklama) Values ('b')")); }));
+    QCOMPARE(notSayisi(), 1);
+    QVERIFY_DB(t.db.Calistir(QStringLiteral("ROLLBACK")));
+    QCOMPARE(notSayisi(), 0);
+    QVERIFY_DB(t.db.Islemde(
+        [&] { testSql(q, QStringLiteral("Insert Into Notlar (Aciklama) Values ('c')")); }));
+    QCOMPARE(notSayisi(), 1);
+    // Nothing stays open: a transaction of the caller's own starts as usual.
+    QVERIFY_DB(t.db.Calistir(QStringLiteral("BEGIN")));
+    QVERIFY_DB(t.db.Calistir(QStringLiteral("COMMIT")));
 }
 
 void TstSorgu::bicimler_data() {

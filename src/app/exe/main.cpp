@@ -11,7 +11,6 @@
 #include "udm.h"
 #include "umainform.h"
 #include "uygulama.h"
-#include "veriyeri.h"
 
 int main(int argc, char** argv) {
     // Passwords go to the desktop's secret store where one answers.
@@ -34,12 +33,9 @@ int main(int argc, char** argv) {
 
     // The data file lives in the user's data folder, or beside the program
     // in portable use; the settings and skins follow it.
-    const QString programKlasoru = QCoreApplication::applicationDirPath();
-    const QString veriKlasoru = VeriYeri::Sec(programKlasoru);
-    VeriYeri::Kur(veriKlasoru, programKlasoru);
-    TDm dm(veriKlasoru);
-    Dm = &dm;
-    if (!dm.DataModuleCreate()) return 1;
+    const std::unique_ptr<TDm> veri = ProgramVerisiniAc();
+    if (!veri) return 1;
+    TDm& dm = *veri;
 
     ModulleriKaydet();
     TFMainform anaPencere(dm);
@@ -51,7 +47,5 @@ int main(int argc, char** argv) {
 
     // A check that found the file damaged during start-up has told the user;
     // the program ends without going on.
-    const int sonuc = dm.bozuk() ? 1 : Uygulama::exec();
-    Dm = nullptr;
-    return sonuc;
+    return dm.bozuk() ? 1 : Uygulama::exec();
 }

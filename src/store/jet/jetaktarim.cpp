@@ -1,6 +1,5 @@
 #include "jetaktarim.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "jetdosyasi.h"
 #include "sema.h"
 #include "sorgu.h"
+#include "veriyeri.h"
 
 namespace JetAktarim {
 
@@ -150,20 +150,6 @@ QString saklamaAdi(const QString& vdbYolu) {
     }
 }
 
-bool yenidenAdlandir(const QString& eski, const QString& yeni) {
-    return std::rename(QFile::encodeName(eski).constData(), QFile::encodeName(yeni).constData()) ==
-           0;
-}
-
-// The renames must outlive a power cut like the data did.
-void klasoruEsitle(const QString& yol) {
-    const int fd = ::open(QFile::encodeName(QFileInfo(yol).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 Sonuc GerekirseAktar(const QString& vdbYolu, const std::function<void(qint64, qint64)>& ilerleme) {
@@ -197,26 +183,26 @@ Sonuc GerekirseAktar(const QString& vdbYolu, const std::function<void(qint64, qi
         // The Jet file has its second name first; then one atomic rename puts
         // the new file in its place, so that "Kovimaro.Vdb" never goes missing:
         // a program that finds none would start with an empty file.
-        if (!yenidenAdlandir(gecici, vdbYolu)) {
+        if (!VeriYeri::YenidenAdlandir(gecici, vdbYolu)) {
             ::unlink(saklananAdi.constData());
             QFile::remove(gecici);
             return Sonuc::Basarisiz;
         }
     } else {
         // A file system without hard links: two renames, undone on failure.
-        if (!yenidenAdlandir(vdbYolu, saklanan)) {
+        if (!VeriYeri::YenidenAdlandir(vdbYolu, saklanan)) {
             QFile::remove(gecici);
             return Sonuc::Basarisiz;
         }
-        if (!yenidenAdlandir(gecici, vdbYolu)) {
-            yenidenAdlandir(saklanan, vdbYolu);
+        if (!VeriYeri::YenidenAdlandir(gecici, vdbYolu)) {
+            VeriYeri::YenidenAdlandir(saklanan, vdbYolu);
             QFile::remove(gecici);
             return Sonuc::Basarisiz;
         }
     }
     // The kept file still holds the accounting link's password: its owner only, like the new one.
     ::chmod(saklananAdi.constData(), 0600);
-    klasoruEsitle(vdbYolu);
+    VeriYeri::KlasoruEsitle(vdbYolu);
     return Sonuc::Aktarildi;
 }
 
