@@ -113,6 +113,11 @@ SorguIzgara::SorguIzgara(Sorgu& sorgu, QList<SorguSutunu> sutunlar, QWidget* par
 }
 
 void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
+    IzgaraKur(izgara);
+    SutunGenislikleri(izgara, sutunlar);
+}
+
+void IzgaraKur(QTableView* izgara) {
     izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
     izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     izgara->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -126,7 +131,6 @@ void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
     izgara->verticalHeader()->setDefaultSectionSize(izgara->fontMetrics().height() + 6);
     izgara->verticalHeader()->setFixedWidth(16);
     izgara->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    SutunGenislikleri(izgara, sutunlar);
 }
 
 void SutunGenislikleri(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {

@@ -22,8 +22,10 @@ struct SorguSutunu {
 };
 
 // The set-up every read-only grid of the program shares: whole rows, one
-// selected, rows of one height (a header over a million rows stays cheap), a
-// narrow row-indicator column, and the column widths of the design.
+// selected, rows of one height (a header over a million rows stays cheap) and
+// a narrow row-indicator column.
+void IzgaraKur(QTableView* izgara);
+// The same, and the column widths of the design.
 void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar);
 // The column widths as the window designs them (before a saved layout applies).
 void SutunGenislikleri(QTableView* izgara, const QList<SorguSutunu>& sutunlar);
