@@ -9,12 +9,16 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 #include <vector>
 
 #include "baglanti.h"
 #include "carimodeli.h"
+#include "dbhatasi.h"
 #include "genelarama.h"
 #include "metintablosu.h"
 #include "sorgu.h"
@@ -96,6 +100,21 @@ int main(int argc, char** argv) {
         [&] { n = GenelArama::Ara(db, QStringLiteral("zzqx"), false).size(); });
     olc("genel arama, yok, Türkçe harfsiz",
         [&] { n = GenelArama::Ara(db, QStringLiteral("zzqx"), true).size(); });
+    // A search the user has typed past: how soon the full scan lets go once
+    // it is told to stop, 20 ms into it.
+    olc("genel arama, tam tarama 20 ms'de durdurulunca", [&] {
+        std::atomic<bool> iptal{false};
+        std::thread is([&] {
+            try {
+                n = GenelArama::Ara(db, QStringLiteral("zzqx"), false, 50, &iptal).size();
+            } catch (const DbHatasi&) {
+                n = 0;
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        iptal = true;
+        is.join();
+    });
 
     // The card viewer: a snapshot of cards searched as the user types.
     MetinTablosu t({QStringLiteral("Carikod"), QStringLiteral("Unvan"), QStringLiteral("Sehir"),

@@ -24,6 +24,7 @@
 #include "kayitortak.h"
 #include "kenar.h"
 #include "mesaj.h"
+#include "sorgumodeli.h"
 #include "turkce.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -40,28 +41,16 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     DbAdresler = new QTableView(this);
     DbAdresler->setObjectName(QStringLiteral("DbAdresler"));
     DbAdresler->setModel(model_);
-    DbAdresler->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DbAdresler->setSelectionBehavior(QAbstractItemView::SelectRows);
+    IzgaraKur(DbAdresler);
+    // Several cards can be marked at once, to be copied together.
     DbAdresler->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DbAdresler->setContextMenuPolicy(Qt::CustomContextMenu);
     DbAdresler->installEventFilter(this);
     connect(DbAdresler, &QWidget::customContextMenuRequested, this, &TFCarikartlar::menuGoster);
-    DbAdresler->setShowGrid(true);
-    DbAdresler->setWordWrap(false);
-    DbAdresler->setTabKeyNavigation(false);
     QHeaderView* baslik = DbAdresler->horizontalHeader();
-    baslik->setSectionResizeMode(QHeaderView::Interactive);
-    baslik->setHighlightSections(false);
     const auto& sutunlar = CariModeli::Sutunlar();
     for (int i = 0; i < int(sutunlar.size()); ++i)
         baslik->resizeSection(i, sutunlar[size_t(i)].genislik);
-    // The row indicator: a narrow strip that marks the current row. Fixed row
-    // heights keep a list of tens of thousands of cards as quick as a short one.
-    QHeaderView* gosterge = DbAdresler->verticalHeader();
-    gosterge->setSectionResizeMode(QHeaderView::Fixed);
-    gosterge->setDefaultSectionSize(DbAdresler->fontMetrics().height() + 6);
-    gosterge->setFixedWidth(12);
-    gosterge->setHighlightSections(true);
     setYerlesimBasligi(baslik);
     SiralamaBasligiKur(baslik);
 

@@ -9,10 +9,7 @@
 
 SayfaliModel::SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
                            QObject* parent)
-    : QAbstractTableModel(parent),
-      db_(&db),
-      tanim_(std::move(tanim)),
-      sutunlar_(std::move(sutunlar)) {}
+    : SutunluModel(std::move(sutunlar), parent), db_(&db), tanim_(std::move(tanim)) {}
 
 QString SayfaliModel::anahtarSql() const {
     QStringList k = tanim_.siralama;
@@ -67,17 +64,13 @@ int SayfaliModel::rowCount(const QModelIndex& ust) const {
     return ust.isValid() ? 0 : satirSayisi_;
 }
 
-int SayfaliModel::columnCount(const QModelIndex& ust) const {
-    return ust.isValid() ? 0 : static_cast<int>(sutunlar_.size());
-}
-
 void SayfaliModel::alanlariBul(const QStringList& adlar) const {
     alanAdlari_ = adlar;
     anahtarBasi_ = static_cast<int>(adlar.size()) - static_cast<int>(tanim_.siralama.size()) - 1;
-    sutunAlani_.assign(static_cast<size_t>(sutunlar_.size()), -1);
-    for (int i = 0; i < sutunlar_.size(); ++i)
+    sutunAlani_.assign(static_cast<size_t>(sutunlar().size()), -1);
+    for (int i = 0; i < sutunlar().size(); ++i)
         for (int a = 0; a < anahtarBasi_; ++a)
-            if (adlar[a].compare(sutunlar_[i].alan, Qt::CaseInsensitive) == 0) {
+            if (adlar[a].compare(sutunlar()[i].alan, Qt::CaseInsensitive) == 0) {
                 sutunAlani_[static_cast<size_t>(i)] = a;
                 break;
             }
@@ -195,32 +188,12 @@ qint64 SayfaliModel::sirano(int satirNo) const {
     return s ? s->back().toLongLong() : 0;
 }
 
-QString SayfaliModel::hucreMetni(int satirNo, int sutun) const {
-    if (sutun < 0 || sutun >= sutunlar_.size()) return QString();
+std::optional<QVariant> SayfaliModel::hucreDegeri(int satirNo, int sutun) const {
     const Satir* s = satir(satirNo);
-    if (!s) return QString();
+    if (!s) return std::nullopt;
     const int alan = sutunAlani_[static_cast<size_t>(sutun)];
-    return alan < 0 ? QString() : sutunlar_[sutun].metin((*s)[static_cast<size_t>(alan)]);
-}
-
-QVariant SayfaliModel::data(const QModelIndex& indeks, int rol) const {
-    if (!indeks.isValid()) return QVariant();
-    switch (rol) {
-        case Qt::DisplayRole:
-        case Qt::ToolTipRole:
-            return hucreMetni(indeks.row(), indeks.column());
-        case Qt::TextAlignmentRole:
-            return QVariant::fromValue(sutunlar_[indeks.column()].hiza);
-        default:
-            return QVariant();
-    }
-}
-
-QVariant SayfaliModel::headerData(int bolum, Qt::Orientation yon, int rol) const {
-    if (rol != Qt::DisplayRole) return QVariant();
-    if (yon == Qt::Horizontal)
-        return bolum >= 0 && bolum < sutunlar_.size() ? sutunlar_[bolum].baslik : QVariant();
-    return bolum == isaretli_ ? QStringLiteral("▶") : QString();
+    if (alan < 0) return std::nullopt;
+    return (*s)[static_cast<size_t>(alan)];
 }
 
 void SayfaliModel::isaretle(int satirNo) {

@@ -27,7 +27,7 @@ struct SayfaTanimi {
 // opening, scrolling, jumping to the end and finding a row cost what is on
 // screen, not the size of the table. Only the row count reads the whole index.
 // The vertical header marks the current row.
-class SayfaliModel : public QAbstractTableModel {
+class SayfaliModel : public SutunluModel {
     Q_OBJECT
 
 public:
@@ -40,14 +40,8 @@ public:
     void Bosalt();
 
     int rowCount(const QModelIndex& ust = QModelIndex()) const override;
-    int columnCount(const QModelIndex& ust = QModelIndex()) const override;
-    QVariant data(const QModelIndex& indeks, int rol = Qt::DisplayRole) const override;
-    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
 
-    const QList<SorguSutunu>& sutunlar() const { return sutunlar_; }
     const SayfaTanimi& tanim() const { return tanim_; }
-    // The text a cell shows, as the grid paints it.
-    QString hucreMetni(int satir, int sutun) const;
     // A field of a row by its name in the select list; NULL for none.
     QVariant deger(int satir, const QString& alan) const;
     qint64 sirano(int satir) const;
@@ -66,6 +60,10 @@ public:
     static constexpr int kBlok = 128;
     static constexpr int kEnFazlaBlok = 48;
     int tutulanBlok() const { return static_cast<int>(bloklar_.size()); }
+
+protected:
+    std::optional<QVariant> hucreDegeri(int satir, int sutun) const override;
+    int isaretliSatir() const override { return isaretli_; }
 
 private:
     using Satir = std::vector<QVariant>;
@@ -86,7 +84,6 @@ private:
 
     Baglanti* db_;
     SayfaTanimi tanim_;
-    QList<SorguSutunu> sutunlar_;
     int satirSayisi_ = 0;
     int isaretli_ = -1;
     mutable std::unordered_map<int, Blok> bloklar_;

@@ -5,40 +5,20 @@
 #include "sorgu.h"
 #include "turkce.h"
 
-SorguModeli::SorguModeli(Sorgu& sorgu, QList<SorguSutunu> sutunlar, QObject* parent)
-    : QAbstractTableModel(parent), sorgu_(&sorgu), sutunlar_(std::move(sutunlar)) {
-    sutunlariBul();
-}
+SutunluModel::SutunluModel(QList<SorguSutunu> sutunlar, QObject* parent)
+    : QAbstractTableModel(parent), sutunlar_(std::move(sutunlar)) {}
 
-void SorguModeli::sutunlariBul() {
-    alanNo_.assign(static_cast<size_t>(sutunlar_.size()), -1);
-    if (!sorgu_->Active()) return;
-    for (int i = 0; i < sutunlar_.size(); ++i)
-        alanNo_[static_cast<size_t>(i)] = sorgu_->sutunNo(sutunlar_[i].alan);
-}
-
-int SorguModeli::rowCount(const QModelIndex& ust) const {
-    if (ust.isValid() || !sorgu_->Active()) return 0;
-    return sorgu_->RecordCount();
-}
-
-int SorguModeli::columnCount(const QModelIndex& ust) const {
+int SutunluModel::columnCount(const QModelIndex& ust) const {
     return ust.isValid() ? 0 : static_cast<int>(sutunlar_.size());
 }
 
-QString SorguModeli::hucreMetni(int satir, int sutun) const {
+QString SutunluModel::hucreMetni(int satir, int sutun) const {
     if (sutun < 0 || sutun >= sutunlar_.size()) return QString();
-    const int alan = alanNo_[static_cast<size_t>(sutun)];
-    if (alan < 0) return QString();
-    return sutunlar_[sutun].metin(sorgu_->hucre(satir, alan));
+    const std::optional<QVariant> deger = hucreDegeri(satir, sutun);
+    return deger ? sutunlar_[sutun].metin(*deger) : QString();
 }
 
-QString SorguSutunu::metin(const QVariant& deger) const {
-    if (bicim) return bicim(deger);
-    return deger.isNull() ? QString() : deger.toString();
-}
-
-QVariant SorguModeli::data(const QModelIndex& indeks, int rol) const {
+QVariant SutunluModel::data(const QModelIndex& indeks, int rol) const {
     if (!indeks.isValid()) return QVariant();
     switch (rol) {
         case Qt::DisplayRole:
@@ -51,12 +31,44 @@ QVariant SorguModeli::data(const QModelIndex& indeks, int rol) const {
     }
 }
 
-QVariant SorguModeli::headerData(int bolum, Qt::Orientation yon, int rol) const {
+QVariant SutunluModel::headerData(int bolum, Qt::Orientation yon, int rol) const {
     if (rol != Qt::DisplayRole) return QVariant();
     if (yon == Qt::Horizontal)
         return bolum >= 0 && bolum < sutunlar_.size() ? sutunlar_[bolum].baslik : QVariant();
     // The row indicator.
-    return bolum == sorgu_->RecNo() ? QStringLiteral("▶") : QString();
+    return bolum == isaretliSatir() ? QStringLiteral("▶") : QString();
+}
+
+SorguModeli::SorguModeli(Sorgu& sorgu, QList<SorguSutunu> sutunlar, QObject* parent)
+    : SutunluModel(std::move(sutunlar), parent), sorgu_(&sorgu) {
+    sutunlariBul();
+}
+
+void SorguModeli::sutunlariBul() {
+    alanNo_.assign(static_cast<size_t>(sutunlar().size()), -1);
+    if (!sorgu_->Active()) return;
+    for (int i = 0; i < sutunlar().size(); ++i)
+        alanNo_[static_cast<size_t>(i)] = sorgu_->sutunNo(sutunlar()[i].alan);
+}
+
+int SorguModeli::rowCount(const QModelIndex& ust) const {
+    if (ust.isValid() || !sorgu_->Active()) return 0;
+    return sorgu_->RecordCount();
+}
+
+std::optional<QVariant> SorguModeli::hucreDegeri(int satir, int sutun) const {
+    const int alan = alanNo_[static_cast<size_t>(sutun)];
+    if (alan < 0) return std::nullopt;
+    return sorgu_->hucre(satir, alan);
+}
+
+int SorguModeli::isaretliSatir() const {
+    return sorgu_->RecNo();
+}
+
+QString SorguSutunu::metin(const QVariant& deger) const {
+    if (bicim) return bicim(deger);
+    return deger.isNull() ? QString() : deger.toString();
 }
 
 void SorguModeli::yenidenCalistir(const std::function<void()>& adim) {
@@ -101,6 +113,11 @@ SorguIzgara::SorguIzgara(Sorgu& sorgu, QList<SorguSutunu> sutunlar, QWidget* par
 }
 
 void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
+    IzgaraKur(izgara);
+    SutunGenislikleri(izgara, sutunlar);
+}
+
+void IzgaraKur(QTableView* izgara) {
     izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
     izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     izgara->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -114,7 +131,6 @@ void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
     izgara->verticalHeader()->setDefaultSectionSize(izgara->fontMetrics().height() + 6);
     izgara->verticalHeader()->setFixedWidth(16);
     izgara->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    SutunGenislikleri(izgara, sutunlar);
 }
 
 void SutunGenislikleri(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {

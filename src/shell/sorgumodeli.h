@@ -4,6 +4,7 @@
 #include <QList>
 #include <QTableView>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Sorgu;
@@ -21,31 +22,55 @@ struct SorguSutunu {
 };
 
 // The set-up every read-only grid of the program shares: whole rows, one
-// selected, rows of one height (a header over a million rows stays cheap), a
-// narrow row-indicator column, and the column widths of the design.
+// selected, rows of one height (a header over a million rows stays cheap) and
+// a narrow row-indicator column.
+void IzgaraKur(QTableView* izgara);
+// The same, and the column widths of the design.
 void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar);
 // The column widths as the window designs them (before a saved layout applies).
 void SutunGenislikleri(QTableView* izgara, const QList<SorguSutunu>& sutunlar);
+
+// What every read-only grid model shows the same way: the columns of the
+// design with their titles, alignment and formats, and the row indicator on
+// the marked row. A model only says where a cell's stored value comes from.
+class SutunluModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    SutunluModel(QList<SorguSutunu> sutunlar, QObject* parent = nullptr);
+
+    int columnCount(const QModelIndex& ust = QModelIndex()) const override;
+    QVariant data(const QModelIndex& indeks, int rol = Qt::DisplayRole) const override;
+    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
+
+    const QList<SorguSutunu>& sutunlar() const { return sutunlar_; }
+    // The text a cell shows, as the grid paints it.
+    QString hucreMetni(int satir, int sutun) const;
+
+protected:
+    // The stored value under a cell of a valid column; none when the row is
+    // not there or the result has no field for the column (an empty cell).
+    virtual std::optional<QVariant> hucreDegeri(int satir, int sutun) const = 0;
+    // The row the indicator marks; -1 for none.
+    virtual int isaretliSatir() const = 0;
+
+private:
+    QList<SorguSutunu> sutunlar_;
+};
 
 // A read-only table over the rows a statement component holds. The rows stay
 // in the component; the model only reads them, so a grid of any size costs
 // nothing beyond the statement itself. The vertical header marks the row the
 // component's cursor stands on.
-class SorguModeli : public QAbstractTableModel {
+class SorguModeli : public SutunluModel {
     Q_OBJECT
 
 public:
     SorguModeli(Sorgu& sorgu, QList<SorguSutunu> sutunlar, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& ust = QModelIndex()) const override;
-    int columnCount(const QModelIndex& ust = QModelIndex()) const override;
-    QVariant data(const QModelIndex& indeks, int rol = Qt::DisplayRole) const override;
-    QVariant headerData(int bolum, Qt::Orientation yon, int rol = Qt::DisplayRole) const override;
 
     Sorgu& sorgu() const { return *sorgu_; }
-    const QList<SorguSutunu>& sutunlar() const { return sutunlar_; }
-    // The text a cell shows, as the grid paints it.
-    QString hucreMetni(int satir, int sutun) const;
 
     // Runs a step that closes and re-runs the statement; the grid forgets the
     // old rows before it and reads the new ones after it, even when it fails.
@@ -58,11 +83,14 @@ public:
     static QString TarihBicimi(const QVariant& deger);
     static QString TutarBicimi(const QVariant& deger);
 
+protected:
+    std::optional<QVariant> hucreDegeri(int satir, int sutun) const override;
+    int isaretliSatir() const override;
+
 private:
     void sutunlariBul();
 
     Sorgu* sorgu_;
-    QList<SorguSutunu> sutunlar_;
     std::vector<int> alanNo_;  // field index of each column in the result; -1 when missing
     int isaretli_ = -1;        // the row the indicator was last drawn on
 };

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "aramacubugu.h"
+#include "dbhatasi.h"
 #include "genelarama.h"
 #include "gunlukplan.h"
 #include "mesaj.h"
@@ -88,6 +89,7 @@ private slots:
     void arama_data();
     void arama();
     void aramaMetniParametreOlarak();
+    void durdurulanArama();
     void anaPenceredenAcar_data();
     void anaPenceredenAcar();
 };
@@ -136,6 +138,20 @@ void TstGenelArama::aramaMetniParametreOlarak() {
     QVERIFY(GenelArama::Ara(o.dm.DB_Zafo, QStringLiteral("') Or 1=1 --"), false).empty());
     QCOMPARE(bulunanlar(GenelArama::Ara(o.dm.DB_Zafo, QStringLiteral("kira"), false, 1)),
              QStringList{"Kasa: Öztürk kira"});
+}
+
+// A search the user has typed past stops instead of reading its tables to the
+// end; an unset flag changes nothing.
+void TstGenelArama::durdurulanArama() {
+    AramaOrtami o;
+    std::atomic<bool> iptal{false};
+    QCOMPARE(GenelArama::Ara(o.dm.DB_Zafo, QStringLiteral("öztürk"), false, 50, &iptal).size(),
+             size_t(4));
+    iptal = true;
+    QVERIFY_THROWS_EXCEPTION(
+        DbHatasi, GenelArama::Ara(o.dm.DB_Zafo, QStringLiteral("öztürk"), false, 50, &iptal));
+    // The connection is left as it was: the next search runs in full.
+    QCOMPARE(GenelArama::Ara(o.dm.DB_Zafo, QStringLiteral("öztürk"), false).size(), size_t(4));
 }
 
 void TstGenelArama::anaPenceredenAcar_data() {

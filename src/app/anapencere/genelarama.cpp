@@ -1,6 +1,9 @@
 #include "genelarama.h"
 
+#include <sqlite3.h>
+
 #include "baglanti.h"
+#include "dbhatasi.h"
 #include "sorgu.h"
 #include "turkce.h"
 
@@ -30,6 +33,30 @@ QString katlanmis(const QStringList& sutunlar) {
         .arg(QLatin1String(Turkce::kKatlama), parcalar.join(QStringLiteral(" || ' ' || ")));
 }
 
+// While it lives, a statement on the connection stops (SQLITE_INTERRUPT) once
+// the flag is set; the engine asks every few thousand steps.
+class Durdurucu {
+public:
+    Durdurucu(Baglanti& db, const std::atomic<bool>* iptal) : db_(db.handle()), iptal_(iptal) {
+        if (db_ && iptal_) sqlite3_progress_handler(db_, 1000, &sor, this);
+    }
+    ~Durdurucu() {
+        if (db_ && iptal_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    }
+    Durdurucu(const Durdurucu&) = delete;
+    Durdurucu& operator=(const Durdurucu&) = delete;
+
+    // Between statements: a search given up does not start the next module.
+    void denetle() const {
+        if (iptal_ && iptal_->load()) throw DbHatasi(QStringLiteral("Arama durduruldu."));
+    }
+
+private:
+    static int sor(void* d) { return static_cast<Durdurucu*>(d)->iptal_->load() ? 1 : 0; }
+    sqlite3* db_;
+    const std::atomic<bool>* iptal_;
+};
+
 void calistir(Sorgu& q, const QString& secim, const QString& tablo, const QStringList& sutunlar,
               const QString& sira, const QString& aranan, bool harfsiz, int sinir) {
     q.Close();
@@ -53,12 +80,15 @@ QString birlestir(const QStringList& parcalar, const QString& ayirici) {
 
 }  // namespace
 
-std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int sinir) {
+std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int sinir,
+                       const std::atomic<bool>* iptal) {
     std::vector<Sonuc> sonuclar;
     if (aranan.trimmed().isEmpty()) return sonuclar;
     const QString tr = QStringLiteral(" COLLATE ") + QLatin1String(Turkce::kHarmanlama);
     Sorgu q(db);
+    const Durdurucu durdurucu(db, iptal);
 
+    durdurucu.denetle();
     calistir(
         q, QStringLiteral("Sirano, Ad, Soyad, Sirket, Sehir, Telefon1, Gsm"),
         QStringLiteral("Adresler"),
@@ -81,6 +111,7 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
         sonuclar.push_back(s);
     }
 
+    durdurucu.denetle();
     calistir(q, QStringLiteral("Sirano, Tarih, Saat, Aciklama"), QStringLiteral("Notlar"),
              {"Aciklama", "Notmetin"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz,
              sinir);
@@ -95,6 +126,7 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
         sonuclar.push_back(s);
     }
 
+    durdurucu.denetle();
     calistir(q, QStringLiteral("Sirano, Ajid, Bastar, Bassaat, Aciklama"), QStringLiteral("Ajanda"),
              {"Aciklama"}, QStringLiteral("Bastar Desc, Bassaat Desc, Sirano Desc"), aranan,
              harfsiz, sinir);
@@ -111,6 +143,7 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
         sonuclar.push_back(s);
     }
 
+    durdurucu.denetle();
     calistir(q, QStringLiteral("Sirano, Tarih, Giren, Cikan, Aciklama"), QStringLiteral("Kasahar"),
              {"Aciklama"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz, sinir);
     for (q.First(); !q.Eof(); q.Next()) {

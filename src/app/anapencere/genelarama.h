@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <atomic>
 #include <vector>
 
 class Baglanti;
@@ -25,7 +26,11 @@ struct Sonuc {
 
 // At most sinir rows of each module, grouped by module in the order above,
 // each group in its list's order. An empty search finds nothing. The search
-// text goes into the statements as a parameter only.
-std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int sinir = 50);
+// text goes into the statements as a parameter only. Each module's statement
+// reads its whole table: when iptal turns true the search stops where it is,
+// inside a statement too, and raises DbHatasi (a search the user has typed
+// past is not read to its end). Raises DbHatasi on a failing statement.
+std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int sinir = 50,
+                       const std::atomic<bool>* iptal = nullptr);
 
 }  // namespace GenelArama

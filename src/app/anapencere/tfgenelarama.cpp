@@ -44,6 +44,7 @@ TFGenelArama::TFGenelArama(const QString& dosya, QWidget* parent) : QDialog(pare
     connect(&gecikme_, &QTimer::timeout, this, &TFGenelArama::baslat);
     connect(Arama, &AramaCubugu::degisti, this, [this] {
         bekleyen_ = true;
+        durdur();
         gecikme_.start();
     });
     connect(&izleyici_, &QFutureWatcher<Cevap>::finished, this, &TFGenelArama::goster);
@@ -52,24 +53,31 @@ TFGenelArama::TFGenelArama(const QString& dosya, QWidget* parent) : QDialog(pare
 }
 
 TFGenelArama::~TFGenelArama() {
+    durdur();
     izleyici_.waitForFinished();
 }
 
+void TFGenelArama::durdur() {
+    if (iptal_) iptal_->store(true);
+}
+
 void TFGenelArama::baslat() {
-    // One search at a time; a text typed meanwhile is searched when it ends.
+    // One search at a time; a text typed meanwhile has stopped the one
+    // running and is searched as soon as it has let go.
     if (izleyici_.isRunning()) return;
     bekleyen_ = false;
     const QString aranan = Arama->metin();
     const bool harfsiz = Arama->harfsiz();
     const QString dosya = dosya_;
+    iptal_ = std::make_shared<std::atomic<bool>>(false);
     LDurum->setText(QStringLiteral("Aranıyor ..."));
-    izleyici_.setFuture(QtConcurrent::run([dosya, aranan, harfsiz] {
+    izleyici_.setFuture(QtConcurrent::run([dosya, aranan, harfsiz, iptal = iptal_] {
         Cevap c;
         try {
             Baglanti db;
             db.setDatabaseName(dosya);
             db.Open();
-            c.sonuclar = GenelArama::Ara(db, aranan, harfsiz);
+            c.sonuclar = GenelArama::Ara(db, aranan, harfsiz, 50, iptal.get());
         } catch (const DbHatasi& hata) {
             c.hata = hata.mesaj();
         }

@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QFutureWatcher>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 
 #include "genelarama.h"
 
@@ -48,6 +50,8 @@ private:
         QString hata;
     };
     void baslat();
+    // The running search is given up: its tables are not read to the end.
+    void durdur();
     void goster();
     void sec(QTreeWidgetItem* oge);
 
@@ -55,6 +59,8 @@ private:
     QTimer gecikme_;
     QFutureWatcher<Cevap> izleyici_;
     bool bekleyen_ = false;  // the text changed while a search ran
+    // The running search's stop flag; the worker holds its own share.
+    std::shared_ptr<std::atomic<bool>> iptal_;
     std::vector<GenelArama::Sonuc> sonuclar_;
     GenelArama::Sonuc secilen_;
 };
