@@ -1,13 +1,11 @@
 #include "yedekisleri.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QPointer>
-#include <QVariantMap>
 
 #include "arkais.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "masaustubildirimi.h"
 #include "sorgu.h"
 #include "yedektanim.h"
 #include "zaman.h"
@@ -151,14 +149,12 @@ void HataBildir(const QString& metin) {
         Test::Bildirimler() << metin;
         return;
     }
-    QDBusMessage m = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    m << QStringLiteral("Kovimaro") << 0u << QStringLiteral("kovimaro") << baslik
-      << metin + QStringLiteral("\nAyrıntılar Yedekleme penceresinde.") << QStringList()
-      << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue<uchar>(1)}} << -1;
-    QDBusConnection::sessionBus().call(m, QDBus::NoBlock);
+    MasaustuBildirimi::Bildirim b;
+    b.simge = QStringLiteral("kovimaro");
+    b.baslik = baslik;
+    b.govde = metin + QStringLiteral("\nAyrıntılar Yedekleme penceresinde.");
+    b.ipuclari.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+    MasaustuBildirimi::Gonder(b);
 }
 
 namespace Test {
