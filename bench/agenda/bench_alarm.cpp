@@ -1,6 +1,7 @@
 // Figures for the alarm check over a large agenda: the search for armed, due
 // alarms, and one whole check (read the minute kept, search, write it back)
-// with nothing to show. Run from the build folder:
+// with nothing to show, and the series and birthday part of a quiet minute
+// over an address book of 20000 birthdays. Run from the build folder:
 //   bench/agenda/bench_alarm [appointments ...]   (default 100000 1000000)
 // Each size gets a new file in a temporary folder; a third of the rows carry
 // an alarm spread over ten years, and five are due in the minute checked.
@@ -60,6 +61,24 @@ void doldur(TDm& dm, int adet) {
     dm.DB_Zafo.Calistir(QStringLiteral("COMMIT"));
 }
 
+// Contacts with a birthday on every day of the year; none at the checked
+// minute, as on almost every minute of a day.
+void kisilerEkle(TDm& dm, int adet) {
+    Sorgu q(dm.DB_Zafo);
+    dm.DB_Zafo.Calistir(QStringLiteral("BEGIN"));
+    for (int i = 0; i < adet; ++i) {
+        q.setSql(
+            QStringLiteral("Insert Into Adresler (Ad, Soyad, Dogumtarihi, Ozeltarih) "
+                           "Values (:Ad, :Soyad, :Dogum, :Ozel)"));
+        q.paramText(QStringLiteral("Ad"), QStringLiteral("Kişi"));
+        q.paramText(QStringLiteral("Soyad"), QString::number(i));
+        q.paramDate(QStringLiteral("Dogum"), QDate(1980, 1, 1).addDays(i % 365));
+        q.paramDate(QStringLiteral("Ozel"), Zaman::SifirTarih());
+        q.Execute();
+    }
+    dm.DB_Zafo.Calistir(QStringLiteral("COMMIT"));
+}
+
 template <typename Is>
 void olc(const char* ad, int tekrar, Is is) {
     std::vector<double> ms;
@@ -113,6 +132,12 @@ int main(int argc, char** argv) {
             Zaman::Ilerlet(60);
             AlarmKontrol();
         });
+        // The reminder at 09:00; the check at 14:05 looks at one quiet minute.
+        kisilerEkle(dm, 20000);
+        olc("series and birthdays of a quiet minute (20000 birthdays)", 25, [&] {
+            bulunan = AlarmDeposu::SeriVeOzelGunler(dm.DB_Zafo, simdi.Ekle(-1), simdi).size();
+        });
+        std::printf("    due reminders found: %zu\n", bulunan);
         Dm = nullptr;
         std::printf("\n");
     }

@@ -82,6 +82,16 @@ QVector<DolanUyari> DogumGunuUyarilari(const QVector<Kisi>& kisiler,
     return sonuc;
 }
 
+bool HatirlatmaVakti(const Ayarlar::DogumGunuHatirlatma& ayar, const QDateTime& bas,
+                     const QDateTime& son) {
+    if (!ayar.acik || !bas.isValid() || !son.isValid() || son <= bas) return false;
+    for (QDate gun = bas.date(); gun <= son.date(); gun = gun.addDays(1)) {
+        const QDateTime an(gun, ayar.saat);
+        if (an > bas && an <= son) return true;
+    }
+    return false;
+}
+
 namespace OzelGunKayit {
 
 QVector<Kisi> Kisiler(Baglanti& db) {
@@ -111,7 +121,10 @@ QVector<DolanUyari> SeriVeDogumGunuUyarilari(Baglanti& db, const QDateTime& bas,
                                              const QDateTime& son) {
     QVector<DolanUyari> hepsi = TekrarKayit::DolanUyarilar(db, bas, son);
     const Ayarlar::DogumGunuHatirlatma ayar = Ayarlar::DogumGunuOku(db);
-    if (ayar.acik) hepsi += DogumGunuUyarilari(OzelGunKayit::Kisiler(db), ayar, bas, son);
+    // Once a day, at the reminder's time: the other minutes leave the
+    // address book alone.
+    if (HatirlatmaVakti(ayar, bas, son))
+        hepsi += DogumGunuUyarilari(OzelGunKayit::Kisiler(db), ayar, bas, son);
     std::stable_sort(hepsi.begin(), hepsi.end(),
                      [](const DolanUyari& a, const DolanUyari& b) { return a.an < b.an; });
     return hepsi;

@@ -42,6 +42,11 @@ QVector<DolanUyari> DogumGunuUyarilari(const QVector<Kisi>& kisiler,
                                        const Ayarlar::DogumGunuHatirlatma& ayar,
                                        const QDateTime& bas, const QDateTime& son);
 
+// Whether the reminder's time of day falls in (bas, son] on some day: only
+// then can a reminder be due, so the address book is read only then.
+bool HatirlatmaVakti(const Ayarlar::DogumGunuHatirlatma& ayar, const QDateTime& bas,
+                     const QDateTime& son);
+
 namespace OzelGunKayit {
 // The contacts that have a birth date or a special day.
 QVector<Kisi> Kisiler(Baglanti& db);

@@ -1,11 +1,10 @@
 #include "tekrar.h"
 
-#include <libical/ical.h>
-
 #include <QStringList>
 #include <algorithm>
 #include <memory>
 
+#include "icalzamani.h"
 #include "turkce.h"
 
 namespace {
@@ -54,18 +53,6 @@ QString yaz(icalrecurrencetype& r) {
     return sonuc;
 }
 
-icaltimetype icalZamani(const QDateTime& an) {
-    icaltimetype t = icaltime_null_time();
-    t.year = an.date().year();
-    t.month = an.date().month();
-    t.day = an.date().day();
-    t.hour = an.time().hour();
-    t.minute = an.time().minute();
-    t.second = an.time().second();
-    t.is_date = 0;
-    return t;  // floating: the appointments keep the wall-clock time wherever the clock is
-}
-
 // Walks the occurrences from `bas` on, handing each day to `gor` until it
 // answers false or the rule ends.
 template <typename F>
@@ -73,12 +60,12 @@ void gez(const QString& rrule, const QDateTime& ilk, const QDate& bas, F gor) {
     KuralBelgesi k = oku(rrule);
     if (!k.gecerli || !ilk.isValid()) return;
     std::unique_ptr<icalrecur_iterator, void (*)(icalrecur_iterator*)> it(
-        icalrecur_iterator_new(k.r, icalZamani(ilk)), icalrecur_iterator_free);
+        icalrecur_iterator_new(k.r, IcalZamani(ilk)), icalrecur_iterator_free);
     if (!it) return;
     // Skipping ahead is only sound without a count: the count is counted
     // from the first occurrence.
     if (k.r.count == 0 && bas.isValid() && bas > ilk.date().addDays(1))
-        icalrecur_iterator_set_start(it.get(), icalZamani(QDateTime(bas, QTime(0, 0))));
+        icalrecur_iterator_set_start(it.get(), IcalZamani(QDateTime(bas, QTime(0, 0))));
     for (;;) {
         const icaltimetype t = icalrecur_iterator_next(it.get());
         if (icaltime_is_null_time(t)) return;
@@ -116,6 +103,19 @@ QString yonelmeEki(int yil) {
 }
 
 }  // namespace
+
+icaltimetype IcalZamani(const QDateTime& an, icaltimezone* bolge) {
+    icaltimetype t = icaltime_null_time();
+    t.year = an.date().year();
+    t.month = an.date().month();
+    t.day = an.date().day();
+    t.hour = an.time().hour();
+    t.minute = an.time().minute();
+    t.second = an.time().second();
+    t.is_date = 0;
+    t.zone = bolge;
+    return t;
+}
 
 bool operator==(const TekrarKurali& a, const TekrarKurali& b) {
     return a.siklik == b.siklik && a.aralik == b.aralik && a.haftaGunleri == b.haftaGunleri &&
@@ -182,7 +182,7 @@ QString RRuleMetni(const TekrarKurali& k) {
         r.by_month_day[1] = kSon;
     }
     if (k.bitis == TekrarKurali::TariheKadar && k.sonGun.isValid())
-        r.until = icalZamani(QDateTime(k.sonGun, QTime(23, 59, 59)));
+        r.until = IcalZamani(QDateTime(k.sonGun, QTime(23, 59, 59)));
     else if (k.bitis == TekrarKurali::KezSayisi)
         r.count = std::max(1, k.adet);
     return yaz(r);
@@ -370,7 +370,7 @@ QString KuraliBitir(const QString& rrule, const QDateTime& ilk, const QDate& gun
                QDate(b.r.until.year, b.r.until.month, b.r.until.day) <= sinir) {
         return rrule;
     }
-    b.r.until = icalZamani(QDateTime(sinir, QTime(23, 59, 59)));
+    b.r.until = IcalZamani(QDateTime(sinir, QTime(23, 59, 59)));
     return yaz(b.r);
 }
 

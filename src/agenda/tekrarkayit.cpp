@@ -1,5 +1,6 @@
 #include "tekrarkayit.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include "baglanti.h"
@@ -9,19 +10,11 @@
 
 namespace {
 
-// The wall-clock reading of a moment, as a zone-free value to count minutes on.
-QDateTime duvar(const QDateTime& an) {
-    return QDateTime(an.date(), an.time(), Qt::UTC);
-}
-// And back to the local clock.
-QDateTime yerel(const QDateTime& duvarAni) {
-    return QDateTime(duvarAni.date(), duvarAni.time());
-}
-
 QDateTime anOku(const Sorgu& q, const QString& ad) {
     if (q.fieldIsNull(ad) || q.fieldText(ad).trimmed().isEmpty()) return QDateTime();
     const QDateTime an = q.fieldDateTime(ad);
-    return an.date() == Zaman::SifirTarih() ? QDateTime() : yerel(an);
+    // The text is a reading of the wall clock: taken back on the local one.
+    return an.date() == Zaman::SifirTarih() ? QDateTime() : QDateTime(an.date(), an.time());
 }
 
 void anYaz(Sorgu& q, const QString& ad, const QDateTime& an) {
@@ -101,19 +94,19 @@ QVector<Randevu> SeriRandevulari(const TekrarSerisi& seri, const QDate& bas, con
 }
 
 int UyariFarki(const QDateTime& baslangic, const QDateTime& uyari) {
-    return static_cast<int>(duvar(uyari).secsTo(duvar(baslangic)) / 60);
+    return static_cast<int>(DuvarSaatiFarki(uyari, baslangic) / 60);
 }
 
 QDateTime TekrarUyarisi(const TekrarSerisi& seri, const QDate& gun) {
     if (!seri.uyariFarki) return QDateTime();
-    return yerel(duvar(QDateTime(gun, seri.ilk.time())).addSecs(-qint64(*seri.uyariFarki) * 60));
+    return DuvarSaatiEkle(QDateTime(gun, seri.ilk.time()), -qint64(*seri.uyariFarki) * 60);
 }
 
 QDateTime SonrakiUyari(const TekrarSerisi& seri, const QDateTime& sonra) {
     if (!seri.uyariFarki || !seri.ilk.isValid()) return QDateTime();
     // The alarm is later than `sonra` when the start is later than `sonra`
     // plus the distance: no earlier day can qualify.
-    const QDate enErken = duvar(sonra).addSecs(qint64(*seri.uyariFarki) * 60).date().addDays(-1);
+    const QDate enErken = DuvarSaatiEkle(sonra, qint64(*seri.uyariFarki) * 60).date().addDays(-1);
     QDate gun = std::max(enErken, seri.ilk.date());
     for (int deneme = 0; deneme < 4; ++deneme) {
         gun = SonrakiTekrarGunu(seri.kural, seri.ilk, seri.istisnalar, gun);
@@ -127,12 +120,18 @@ QDateTime SonrakiUyari(const TekrarSerisi& seri, const QDateTime& sonra) {
 namespace TekrarKayit {
 
 bool TabloVar(Baglanti& db) {
+    // Once there, the table stays for the run (no step of the program drops
+    // it), so each file is asked only until it has it; the minute check and
+    // every range of the day view would otherwise ask again and again.
+    static QSet<QString> olanlar;
+    if (olanlar.contains(db.databaseName())) return true;
     Sorgu q(db);
     q.setSql(QStringLiteral(
         "Select name From sqlite_master Where type='table' And name='AjandaTekrar'"));
     q.Open();
     const bool var = q.RecordCount() > 0;
     q.Close();
+    if (var) olanlar.insert(db.databaseName());
     return var;
 }
 
@@ -226,8 +225,7 @@ QVector<DolanUyari> DolanUyarilar(Baglanti& db, const QDateTime& bas, const QDat
             degisti = true;
         }
         for (QDateTime an = s.sonrakiUyari; an.isValid() && an <= son; an = SonrakiUyari(s, an)) {
-            const QDateTime baslangic =
-                yerel(duvar(an).addSecs(qint64(s.uyariFarki.value_or(0)) * 60));
+            const QDateTime baslangic = DuvarSaatiEkle(an, qint64(s.uyariFarki.value_or(0)) * 60);
             sonuc.append({s.ajid, baslangic.date(), an, s.aciklama, baslangic.time()});
         }
         if (degisti) eskiler.append(std::move(s));

@@ -310,7 +310,7 @@ bool TFAjanda::tekrarTasindi(const QString& kimlik, const QDateTime& baslangic,
     }
     if (kapsam == Sonrakiler && t->gun == s.ilk.date()) kapsam = Tumu;
     const QDateTime alarm =
-        s.uyariFarki ? QDateTime(baslangic).addSecs(-qint64(*s.uyariFarki) * 60) : QDateTime();
+        s.uyariFarki ? DuvarSaatiEkle(baslangic, -qint64(*s.uyariFarki) * 60) : QDateTime();
     QString yeniAnahtar;
     const bool tamam = islemIcinde([&] {
         if (kapsam == YalnizBu) {

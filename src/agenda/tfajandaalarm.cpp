@@ -170,6 +170,7 @@ void TFAjandaalarm::keyPressEvent(QKeyEvent* olay) {
 void TFAjandaalarm::Doldur(const GelenAlarm& alarm, const DuvarDakikasi& simdi) {
     ajid = alarm.ajid;
     gosterilen = alarm;
+    kaydedildi_ = false;
     const bool kacirildi = AlarmKurali::Kacirildi(alarm.alarm, simdi);
     LKacirilan->setText(kacirildi ? QStringLiteral("Kaçırılan alarm: ") + alarm.alarm.Gorunen()
                                   : QString());
@@ -205,6 +206,7 @@ bool TFAjandaalarm::AlarmKaydet() {
     alarm.ajid = ajid;
     const bool tamam =
         Sessizce([&] { AlarmDeposu::Sonuclandir(Q_Temp, alarm, EMesaj->toPlainText(), yeni); });
+    kaydedildi_ = tamam;
     if (!tamam) DuzMesaj(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."));
     return true;
 }

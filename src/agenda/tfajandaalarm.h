@@ -35,6 +35,9 @@ public:
     // Tidies the hour and minute boxes; false (with the message shown) when
     // one of them is not a whole number.
     bool UyariSaatiDuzenle();
+    // Whether the last "Çıkış" stored what the window shows; a failed save
+    // is told to the user and the window closes all the same.
+    bool Kaydedildi() const { return kaydedildi_; }
 
     QString ajid;
     GelenAlarm gosterilen;
@@ -59,4 +62,5 @@ private:
     void BCikisClick();
     // "5 dk" ... "1 saat": set the alarm again that far from now and close.
     void Ertele(int dakika);
+    bool kaydedildi_ = false;
 };

@@ -142,7 +142,9 @@ void TFKacirilanAlarmlar::BYenidenUyarClick() {
     // The alarm window of that appointment, with its boxes and "Yeniden Uyar".
     TFAjandaalarm pencere(this);
     pencere.Doldur(model_->alarm(satir), simdi_);
-    if (pencere.exec() == -1) model_->cikar(satir);
+    // Not stored (the user was told): it stays in the list, where it can be
+    // set again or dismissed once the file takes changes again.
+    if (pencere.exec() == -1 && pencere.Kaydedildi()) model_->cikar(satir);
     if (kalan() == 0) accept();
 }
 

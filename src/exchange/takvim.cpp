@@ -6,6 +6,7 @@
 #include <QTimeZone>
 #include <memory>
 
+#include "icalzamani.h"
 #include "zaman.h"
 
 namespace Takvim {
@@ -30,19 +31,6 @@ icaltimezone* yerelBolge() {
     const QByteArray ad = QTimeZone::systemTimeZoneId();
     if (ad.isEmpty() || ad == "UTC") return nullptr;
     return icaltimezone_get_builtin_timezone(ad.constData());
-}
-
-icaltimetype icalZaman(const QDateTime& an, icaltimezone* bolge) {
-    icaltimetype t = icaltime_null_time();
-    t.year = an.date().year();
-    t.month = an.date().month();
-    t.day = an.date().day();
-    t.hour = an.time().hour();
-    t.minute = an.time().minute();
-    t.second = an.time().second();
-    t.is_date = 0;
-    t.zone = bolge;
-    return t;
 }
 
 void zamanEkle(icalcomponent* olay, icalproperty* p, icaltimezone* bolge) {
@@ -73,11 +61,11 @@ void olayYaz(icalcomponent* takvim, const Olay& o, icaltimezone* bolge, icaltime
     icalcomponent* olay = icalcomponent_new_vevent();
     icalcomponent_add_property(olay, icalproperty_new_uid(utf8(o.uid).constData()));
     icalcomponent_add_property(olay, icalproperty_new_dtstamp(damga));
-    zamanEkle(olay, icalproperty_new_dtstart(icalZaman(k.baslangic, bolge)), bolge);
+    zamanEkle(olay, icalproperty_new_dtstart(IcalZamani(k.baslangic, bolge)), bolge);
     // A row may end before it starts (the entry window allows it); iCalendar
     // does not, so such an end is written as the start.
     const QDateTime bitis = k.bitis < k.baslangic ? k.baslangic : k.bitis;
-    zamanEkle(olay, icalproperty_new_dtend(icalZaman(bitis, bolge)), bolge);
+    zamanEkle(olay, icalproperty_new_dtend(IcalZamani(bitis, bolge)), bolge);
     const QString ozet = ilkSatir(k.aciklama);
     icalcomponent_add_property(olay, icalproperty_new_summary(utf8(ozet).constData()));
     if (k.aciklama.trimmed() != ozet)

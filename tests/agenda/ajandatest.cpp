@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "dbhatasi.h"
 #include "mesaj.h"
 #include "sorgu.h"
+#include "tekrarkayit.h"
 #include "zaman.h"
 
 AjandaOrtami::AjandaOrtami() : dm(dizin.path()) {
@@ -63,6 +65,31 @@ AjandaOrtami::Satir AjandaOrtami::oku(const QString& ajid) {
     s.alarmsaat = q.fieldInt(QStringLiteral("Alarmsaat"));
     s.alarmdak = q.fieldInt(QStringLiteral("Alarmdak"));
     return s;
+}
+
+void AjandaOrtami::seriEkle(const QString& ajid, const QDate& ilk, bool ilkKurulu,
+                            const QString& kural, const QString& aciklama, int uyariFarki) {
+    Satir r;
+    r.ajid = ajid;
+    r.bastar = r.bittar = ilk;
+    r.bassaat = QStringLiteral("10:00:00");
+    r.bitsaat = QStringLiteral("11:00:00");
+    r.aciklama = aciklama;
+    r.alarmvar = ilkKurulu ? 2 : 1;
+    if (ilkKurulu) {
+        r.alarmgun = ilk;
+        r.alarmsaat = 9;
+        r.alarmdak = 45;
+    }
+    ekle(r);
+    TekrarSerisi s;
+    s.ajid = ajid;
+    s.kural = kural;
+    s.ilk = QDateTime(ilk, QTime(10, 0));
+    s.ilkBitis = QDateTime(ilk, QTime(11, 0));
+    s.aciklama = aciklama;
+    s.uyariFarki = uyariFarki;
+    QVERIFY(Sessizce([&] { TekrarKayit::Yaz(dm.DB_Zafo, s); }));
 }
 
 int AjandaOrtami::satirSayisi() {

@@ -32,6 +32,12 @@ struct AjandaOrtami {
 
     // Stores a row as the entry window would.
     void ekle(const Satir& s);
+    // A repeating appointment from `ilk` on, 10:00-11:00, each occurrence
+    // alarming `uyariFarki` minutes before its start; the first one's own
+    // alarm (09:45) is armed in its row when ilkKurulu. The series' next
+    // alarm is worked out from the clock's now, as the entry window stores it.
+    void seriEkle(const QString& ajid, const QDate& ilk, bool ilkKurulu, const QString& kural,
+                  const QString& aciklama, int uyariFarki = 15);
     // The stored row of a key; an empty ajid when there is none.
     Satir oku(const QString& ajid);
     int satirSayisi();

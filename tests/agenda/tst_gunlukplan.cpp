@@ -52,6 +52,7 @@ private slots:
     void boyutlandirma();
     void satirUzunluguUstSaatiKorur();
     void saatDegisenGundeKenarSatirinSaatine();
+    void saatDegisenGundeTasimaDuvarSaatiyle();
 };
 
 void TstGunlukPlan::yanYanaKutular() {
@@ -224,6 +225,32 @@ void TstGunlukPlan::saatDegisenGundeKenarSatirinSaatine() {
     QCOMPARE(tasindi.size(), 1);
     QCOMPARE(tasindi.at(0).at(1).toDateTime(), QDateTime(gun, QTime(9, 0)));
     QCOMPARE(tasindi.at(0).at(2).toDateTime(), QDateTime(gun, QTime(12, 0)));
+}
+
+// A whole box dragged across the change of clock (Europe/Berlin, 29 March
+// 2026, 02:00 -> 03:00) moves both ends by the same hours on the wall: from
+// the 01:00 row to the 09:00 row is eight hours, and the box keeps its
+// length as the grid shows it.
+void TstGunlukPlan::saatDegisenGundeTasimaDuvarSaatiyle() {
+    const QDate gun(2026, 3, 29);
+    Gorunum g;
+    g.v.setIlkGun(gun);
+    g.v.ustSaatiAyarla(QTime(1, 0));
+    Randevu r = randevu("a", 0, QTime(1, 0), 0, QTime(3, 30));
+    r.baslangic = QDateTime(gun, QTime(1, 0));
+    r.bitis = QDateTime(gun, QTime(3, 30));
+    QCOMPARE(g.y.Yerlestir(r), QString());
+    QSignalSpy tasindi(&g.v, &GunlukPlanGorunumu::RandevuTasindi);
+    const int satir = g.v.satirSayisi() / 24;  // rows an hour
+    const QPoint tut = g.v.hucreAlani(0, satir).center();
+    const QPoint hedef = g.v.hucreAlani(0, 9 * satir).center();
+    QTest::mousePress(g.ic(), Qt::LeftButton, {}, tut);
+    QTest::mouseMove(g.ic(), tut + QPoint(0, QApplication::startDragDistance() + 1));
+    QTest::mouseMove(g.ic(), hedef);
+    QTest::mouseRelease(g.ic(), Qt::LeftButton, {}, hedef);
+    QCOMPARE(tasindi.size(), 1);
+    QCOMPARE(tasindi.at(0).at(1).toDateTime(), QDateTime(gun, QTime(9, 0)));
+    QCOMPARE(tasindi.at(0).at(2).toDateTime(), QDateTime(gun, QTime(11, 30)));
 }
 
 QTEST_MAIN(TstGunlukPlan)

@@ -432,6 +432,39 @@ private slots:
                     .isEmpty());
     }
 
+    // The address book is read only for a span that holds the reminder's
+    // time of day: the span is open at its start and closed at its end.
+    void hatirlatmaVakti_data() {
+        QTest::addColumn<QDateTime>("bas");
+        QTest::addColumn<QDateTime>("son");
+        QTest::addColumn<bool>("vakti");
+        const QDate gun = g(2026, 12, 28);
+        QTest::newRow("the minute before")
+            << QDateTime(gun, QTime(8, 58)) << QDateTime(gun, QTime(8, 59)) << false;
+        QTest::newRow("ends at it")
+            << QDateTime(gun, QTime(8, 59)) << QDateTime(gun, QTime(9, 0)) << true;
+        QTest::newRow("starts at it")
+            << QDateTime(gun, QTime(9, 0)) << QDateTime(gun, QTime(9, 1)) << false;
+        QTest::newRow("over midnight, next morning")
+            << QDateTime(gun, QTime(22, 0)) << QDateTime(gun.addDays(1), QTime(9, 30)) << true;
+        QTest::newRow("over midnight, before it")
+            << QDateTime(gun, QTime(22, 0)) << QDateTime(gun.addDays(1), QTime(8, 0)) << false;
+        QTest::newRow("a week asleep")
+            << QDateTime(gun, QTime(10, 0)) << QDateTime(gun.addDays(7), QTime(8, 0)) << true;
+        // Spring change in Europe/Berlin: 09:00 is on the wall as on any day.
+        QTest::newRow("day of clock change") << QDateTime(g(2027, 3, 28), QTime(8, 59))
+                                             << QDateTime(g(2027, 3, 28), QTime(9, 0)) << true;
+    }
+    void hatirlatmaVakti() {
+        QFETCH(QDateTime, bas);
+        QFETCH(QDateTime, son);
+        QFETCH(bool, vakti);
+        Ayarlar::DogumGunuHatirlatma ayar;  // on, 09:00
+        QCOMPARE(HatirlatmaVakti(ayar, bas, son), vakti);
+        ayar.acik = false;
+        QVERIFY(!HatirlatmaVakti(ayar, bas, son));
+    }
+
     // What the alarm check asks for: occurrences and birthdays of a span together.
     void alarmKancasi() {
         TestVeritabani t;

@@ -25,19 +25,7 @@ const QString kSeri = QStringLiteral("SERI");
 
 // Every Monday 10:00-11:00 from the pinned Monday, alarm 15 minutes before.
 void seriEkle(AjandaOrtami& o, const QString& kural = QStringLiteral("FREQ=WEEKLY;BYDAY=MO")) {
-    auto s = satir(kSeri, kPazartesi, QStringLiteral("10:00:00"), kPazartesi,
-                   QStringLiteral("11:00:00"), 2);
-    s.alarmgun = kPazartesi;
-    s.alarmsaat = 9;
-    s.alarmdak = 45;
-    o.ekle(s);
-    TekrarSerisi t;
-    t.ajid = kSeri;
-    t.kural = kural;
-    t.ilk = QDateTime(kPazartesi, QTime(10, 0));
-    t.ilkBitis = QDateTime(kPazartesi, QTime(11, 0));
-    t.uyariFarki = 15;
-    TekrarKayit::Yaz(o.dm.DB_Zafo, t);
+    o.seriEkle(kSeri, kPazartesi, true, kural, QStringLiteral("Randevu ") + kSeri);
 }
 
 QString tekrar(int hafta) {
@@ -189,6 +177,29 @@ private slots:
         QCOMPARE(a->PlanManager->GunRandevulari(kPazartesi, QStringLiteral("Kovimaro")).size(),
                  cevap == 3 ? 0 : 1);
         QCOMPARE(o.satirSayisi(), cevap == 3 ? 1 : 2);
+    }
+
+    // An occurrence dragged on its own keeps its alarm's distance on the wall
+    // clock: two days before 10:00 is 10:00 two days before, also when the
+    // clock changes in between (the night of 28 March 2027 in Berlin).
+    void tasinanKendiAlariminiTutar() {
+        AjandaOrtami o;
+        o.seriEkle(kSeri, kPazartesi, true, QStringLiteral("FREQ=WEEKLY;BYDAY=MO"),
+                   QStringLiteral("Randevu ") + kSeri, 2 * 24 * 60);
+        AcikAjanda a;
+        a.dugme("sSpeedButton13");  // 14 days
+        const QDate gun(2027, 3, 29);
+        MesajTest::CevapEkle(1);  // this one only
+        emit a->GunlukPlan->RandevuTasindi(tekrar(1), QDateTime(gun, QTime(10, 0)),
+                                           QDateTime(gun, QTime(11, 0)));
+        QCOMPARE(o.satirSayisi(), 2);
+        const auto tasinan = a->PlanManager->GunRandevulari(gun, QStringLiteral("Kovimaro"));
+        QCOMPARE(tasinan.size(), 1);
+        const AjandaOrtami::Satir r = o.oku(tasinan[0]->kimlik);
+        QCOMPARE(r.alarmvar, 2);
+        QCOMPARE(r.alarmgun, gun.addDays(-2));
+        QCOMPARE(r.alarmsaat, 10);
+        QCOMPARE(r.alarmdak, 0);
     }
 
     // The question left unanswered (closed, Esc): nothing changes, whatever

@@ -95,32 +95,10 @@ ModalSurucu::Adim uyarilan(QList<Uyarilan>* liste, const char* dugme = "BCikis")
     };
 }
 
-// Every Monday 10:00-11:00 from `ilk`, alarm 15 minutes before; the first
-// occurrence's alarm is its row's own, armed or not. The series keeps its
-// next alarm from the clock's now, as the entry window stores it.
+// A weekly series on Mondays from `ilk`, its description "Haftalık toplantı".
 void haftalikSeri(AjandaOrtami& o, const QString& ajid, const QDate& ilk, bool ilkKurulu,
                   const QString& kural = QStringLiteral("FREQ=WEEKLY;BYDAY=MO")) {
-    AjandaOrtami::Satir r;
-    r.ajid = ajid;
-    r.bastar = r.bittar = ilk;
-    r.bassaat = QStringLiteral("10:00:00");
-    r.bitsaat = QStringLiteral("11:00:00");
-    r.aciklama = QStringLiteral("Haftalık toplantı");
-    r.alarmvar = ilkKurulu ? 2 : 1;
-    if (ilkKurulu) {
-        r.alarmgun = ilk;
-        r.alarmsaat = 9;
-        r.alarmdak = 45;
-    }
-    o.ekle(r);
-    TekrarSerisi s;
-    s.ajid = ajid;
-    s.kural = kural;
-    s.ilk = QDateTime(ilk, QTime(10, 0));
-    s.ilkBitis = QDateTime(ilk, QTime(11, 0));
-    s.aciklama = r.aciklama;
-    s.uyariFarki = 15;
-    QVERIFY(Sessizce([&] { TekrarKayit::Yaz(o.dm.DB_Zafo, s); }));
+    o.seriEkle(ajid, ilk, ilkKurulu, kural, QStringLiteral("Haftalık toplantı"));
 }
 
 // The series' row as the file holds it.
@@ -164,6 +142,7 @@ private slots:
     void dakikaVeGunDonumu();
     void aktarilanDosyaninEskiAlarmlari();
     void elliKacirilanTekListe();
+    void kaydedilemeyenErtelemeListedeKalir();
     void kilitIkiTikBoyunca();
     void alarmPenceresindeGelenTik();
     void tepsisizMasaustu();
@@ -353,6 +332,43 @@ void TstAlarmlar::aktarilanDosyaninEskiAlarmlari() {
     p.pencere.ZamanlayiciIsle();
     QCOMPARE(surucu.beklenmeyen(), 0);
     QCOMPARE(o.oku(QStringLiteral("dun")).alarmvar, 2);
+}
+
+// "Yeniden Uyar" from the list of missed alarms that the file refuses: the
+// user is told and the alarm stays in the list, not dropped as if stored.
+void TstAlarmlar::kaydedilemeyenErtelemeListedeKalir() {
+    AjandaOrtami o;
+    saat(kGun, QTime(8, 0));
+    Program p(o.dm);
+    for (int i = 0; i < 6; ++i) alarmEkle(o, QStringLiteral("k%1").arg(i), kGun, 8, i + 1);
+    int kalan = -1;
+    ModalSurucu surucu({[&](QDialog* d) {
+                            auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
+                            QVERIFY(l);
+                            o.sql(
+                                QStringLiteral("Create Trigger kilit Before Update On Ajanda "
+                                               "Begin Select Raise(Abort, 'kilitli'); End"));
+                            QTimer::singleShot(0, l->BYenidenUyar, &QPushButton::click);
+                        },
+                        [&](QDialog* d) {
+                            auto* a = qobject_cast<TFAjandaalarm*>(d);
+                            QVERIFY(a);
+                            a->findChild<QPushButton*>(QStringLiteral("BErtele10"))->click();
+                        },
+                        [&](QDialog* d) {
+                            auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
+                            QVERIFY(l);
+                            kalan = l->kalan();
+                            l->BCikis->click();
+                        }});
+    saat(kGun, QTime(10, 0, 10));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(surucu.kalan(), 0);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Duz),
+             QStringList{QStringLiteral("Kayıt yapılırken bir hata oluştu !..")});
+    QCOMPARE(kalan, 6);
+    QCOMPARE(o.oku(QStringLiteral("k0")).alarmdak, 1);
 }
 
 void TstAlarmlar::elliKacirilanTekListe() {
