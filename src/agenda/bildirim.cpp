@@ -1,49 +1,12 @@
 #include "bildirim.h"
 
 #include <QCoreApplication>
-#include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QVariantMap>
 
-namespace {
-
-const QString kServis = QStringLiteral("org.freedesktop.Notifications");
-const QString kYol = QStringLiteral("/org/freedesktop/Notifications");
-const QString kArayuz = QStringLiteral("org.freedesktop.Notifications");
-
-QString& hatAdresi() {
-    static QString adres;
-    return adres;
-}
-
-}  // namespace
-
-QDBusConnection AlarmBildirimi::Hat() {
-    if (hatAdresi().isEmpty()) return QDBusConnection::sessionBus();
-    return QDBusConnection(QStringLiteral("kovimaro-bildirim"));
-}
-
-void AlarmBildirimi::HattiAyarla(const QString& adres) {
-    QDBusConnection::disconnectFromBus(QStringLiteral("kovimaro-bildirim"));
-    hatAdresi() = adres;
-    if (!adres.isEmpty()) QDBusConnection::connectToBus(adres, QStringLiteral("kovimaro-bildirim"));
-}
+#include "masaustubildirimi.h"
 
 AlarmBildirimi::AlarmBildirimi(QObject* parent) : QObject(parent) {}
-
-namespace {
-
-void kapatmaGonder(uint kimlik) {
-    QDBusConnection hat = AlarmBildirimi::Hat();
-    if (!hat.isConnected() || kimlik == 0) return;
-    QDBusMessage m =
-        QDBusMessage::createMethodCall(kServis, kYol, kArayuz, QStringLiteral("CloseNotification"));
-    m << kimlik;
-    hat.call(m, QDBus::NoBlock);
-}
-
-}  // namespace
 
 AlarmBildirimi::~AlarmBildirimi() {
     // The alarm was dealt with before the service gave the notification's
@@ -56,7 +19,7 @@ AlarmBildirimi::~AlarmBildirimi() {
         QObject::connect(w, &QDBusPendingCallWatcher::finished, w,
                          [](QDBusPendingCallWatcher* izleyen) {
                              QDBusPendingReply<uint> cevap = *izleyen;
-                             if (!cevap.isError()) kapatmaGonder(cevap.value());
+                             if (!cevap.isError()) MasaustuBildirimi::Kapat(cevap.value());
                              izleyen->deleteLater();
                          });
         return;
@@ -75,28 +38,28 @@ void AlarmBildirimi::cevapAl() {
 }
 
 void AlarmBildirimi::Goster(const QString& govde) {
-    QDBusConnection hat = Hat();
+    namespace MB = MasaustuBildirimi;
+    QDBusConnection hat = MB::Hat();
     if (!hat.isConnected()) return;
     if (!baglandi_) {
         // The signals' names are the service's; QtDBus takes the slot by signature.
-        hat.connect(kServis, kYol, kArayuz, QStringLiteral("ActionInvoked"), this,
+        hat.connect(MB::kServis, MB::kYol, MB::kArayuz, QStringLiteral("ActionInvoked"), this,
                     SLOT(eylemGeldi(uint, QString)));
-        hat.connect(kServis, kYol, kArayuz, QStringLiteral("NotificationClosed"), this,
+        hat.connect(MB::kServis, MB::kYol, MB::kArayuz, QStringLiteral("NotificationClosed"), this,
                     SLOT(kapandi(uint, uint)));
         baglandi_ = true;
     }
-    QVariantMap ipuclari;
-    ipuclari.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
-    ipuclari.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
-    ipuclari.insert(QStringLiteral("category"), QStringLiteral("x-kovimaro.alarm"));
-    QDBusMessage m =
-        QDBusMessage::createMethodCall(kServis, kYol, kArayuz, QStringLiteral("Notify"));
-    // Services that take markup in the body would read "<" and "&" of a
-    // description as markup; the text is shown as typed.
-    m << QStringLiteral("Kovimaro") << uint(kimlik_) << QStringLiteral("appointment-soon")
-      << QStringLiteral("Kovimaro") << govde.toHtmlEscaped()
-      << QStringList{QStringLiteral("default"), QStringLiteral("Göster")} << ipuclari << int(0);
-    auto* izleyici = new QDBusPendingCallWatcher(hat.asyncCall(m), this);
+    MB::Bildirim b;
+    b.yerine = kimlik_;
+    b.simge = QStringLiteral("appointment-soon");
+    b.baslik = QStringLiteral("Kovimaro");
+    b.govde = govde;
+    b.eylemler = {QStringLiteral("default"), QStringLiteral("Göster")};
+    b.ipuclari.insert(QStringLiteral("urgency"), QVariant::fromValue(uchar(2)));
+    b.ipuclari.insert(QStringLiteral("sound-name"), QStringLiteral("alarm-clock-elapsed"));
+    b.ipuclari.insert(QStringLiteral("category"), QStringLiteral("x-kovimaro.alarm"));
+    b.sure = 0;
+    auto* izleyici = new QDBusPendingCallWatcher(MB::Gonder(b), this);
     bekleyen_ = izleyici;
     connect(izleyici, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
         if (w != bekleyen_) return;  // already taken by cevapAl()
@@ -112,7 +75,7 @@ void AlarmBildirimi::Kapat() {
         kapatilacak_ = true;
         return;
     }
-    kapatmaGonder(kimlik_);
+    MasaustuBildirimi::Kapat(kimlik_);
     kimlik_ = 0;
     kapatilacak_ = false;
 }

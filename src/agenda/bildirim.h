@@ -1,15 +1,13 @@
 #pragma once
 
-#include <QDBusConnection>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-// One notification of the desktop's notification service
-// (org.freedesktop.Notifications over D-Bus), so that an alarm is seen on
-// another workspace or behind a full-screen program. The call is sent without
-// waiting; without a service (no session bus, no notification daemon) nothing
-// happens and the alarm window alone is shown.
+// An alarm's notification on the desktop (MasaustuBildirimi), so that it is
+// seen on another workspace or behind a full-screen program, with the click
+// that brings the alarm window forward. Without a service (no session bus, no
+// notification daemon) nothing happens and the alarm window alone is shown.
 class AlarmBildirimi : public QObject {
     Q_OBJECT
 
@@ -24,10 +22,6 @@ public:
     void Kapat();
     // The id the service gave, 0 until it answered.
     uint kimlik() const { return kimlik_; }
-
-    // The bus the notifications go to; the session bus unless a test sets one.
-    static QDBusConnection Hat();
-    static void HattiAyarla(const QString& adres);
 
 signals:
     // The user clicked the notification.

@@ -7,6 +7,7 @@
 #include <QTimeEdit>
 #include <memory>
 
+#include "ajandasatiri.h"
 #include "alanlar.h"
 #include "dbhatasi.h"
 #include "gunlukplan.h"
@@ -21,32 +22,6 @@
 #include "uygulama.h"
 #include "zafoputil.h"
 #include "zaman.h"
-
-namespace {
-
-QString saatMetni(const QTime& saat) {
-    return saat.toString(QStringLiteral("HH:mm:ss"));
-}
-
-// The stored row of an appointment, for the fields a drag leaves alone.
-struct SatirDegerleri {
-    QString aciklama;
-    qint64 alarmvar = 1;
-    QDate alarmgun;
-    qint64 alarmsaat = 0;
-    qint64 alarmdak = 0;
-};
-
-void guncellemeSatirlari(Sorgu& q) {
-    q.addSql(QStringLiteral(
-        "Update Ajanda Set Bastar=:Bastar, Bittar=:Bittar, Bassaat=:Bassaat, Bitsaat=:Bitsaat, "
-        "Aciklama=:Aciklama,"));
-    q.addSql(QStringLiteral(
-        "Alarmvar=:Alarmvar, Alarmgun=:Alarmgun, Alarmsaat=:Alarmsaat, Alarmdak=:Alarmdak"));
-    q.addSql(QStringLiteral("Where Ajid=:Ajid"));
-}
-
-}  // namespace
 
 void TFAjanda::PlanManagerLoadBatch(const QString&, const QDate& ilk, const QDate& son) {
     QStringList reddedilenler;
@@ -157,29 +132,18 @@ void TFAjanda::AjandaKaydet(int tur, const QString& ajid, const TFAjandanew& pen
     try {
         Dm->DB_Zafo.AcmayaCalis();
         q.Close();
-        q.clearSql();
-        if (tur == 1) {
-            q.addSql(
-                QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, "
-                               "Aciklama, Alarmvar, Alarmgun, Alarmsaat, Alarmdak)"));
-            q.addSql(
-                QStringLiteral("Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, "
-                               ":Aciklama, :Alarmvar, :Alarmgun, :Alarmsaat, :Alarmdak)"));
-        } else {
-            guncellemeSatirlari(q);
-        }
-        q.paramText(QStringLiteral("Ajid"), anahtar);
-        q.paramDate(QStringLiteral("Bastar"), pencere.EBastar->kayitDegeri());
-        q.paramDate(QStringLiteral("Bittar"), pencere.EBittar->kayitDegeri());
-        q.paramText(QStringLiteral("Bassaat"), saatMetni(pencere.EBassaat->time()));
-        q.paramText(QStringLiteral("Bitsaat"), saatMetni(pencere.EBitsaat->time()));
-        q.paramText(QStringLiteral("Aciklama"), pencere.aciklama());
-        q.paramInt(QStringLiteral("Alarmvar"), uyari ? 2 : 1);
-        q.paramDate(QStringLiteral("Alarmgun"),
-                    uyari ? pencere.EUyarigun->kayitDegeri() : Zaman::SifirTarih());
-        q.paramInt(QStringLiteral("Alarmsaat"), uyari ? pencere.EUyarisaat->text().toInt() : 0);
-        q.paramInt(QStringLiteral("Alarmdak"), uyari ? pencere.EUyaridak->text().toInt() : 0);
-        q.Execute();
+        AjandaSatiri s;
+        s.ajid = anahtar;
+        s.bastar = pencere.EBastar->kayitDegeri();
+        s.bittar = pencere.EBittar->kayitDegeri();
+        s.bassaat = pencere.EBassaat->time();
+        s.bitsaat = pencere.EBitsaat->time();
+        s.aciklama = pencere.aciklama();
+        s.alarmvar = uyari ? 2 : 1;
+        s.alarmgun = uyari ? pencere.EUyarigun->kayitDegeri() : Zaman::SifirTarih();
+        s.alarmsaat = uyari ? pencere.EUyarisaat->text().toInt() : 0;
+        s.alarmdak = uyari ? pencere.EUyaridak->text().toInt() : 0;
+        AjandaSatiriYaz(q, s, tur == 1);
     } catch (const DbHatasi&) {
         // The user must not go on believing the appointment is stored.
         HataGoster(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."), 0);
@@ -243,26 +207,19 @@ void TFAjanda::RandevuTasindi(const QString& ajid, const QDateTime& baslangic,
             PlanManager->Sil(ajid);
             return;
         }
-        SatirDegerleri s;
+        AjandaSatiri s;
+        s.ajid = ajid;
+        s.bastar = baslangic.date();
+        s.bittar = bitis.date();
+        s.bassaat = baslangic.time();
+        s.bitsaat = bitis.time();
         s.aciklama = q.fieldText(QStringLiteral("Aciklama"));
         s.alarmvar = q.fieldInt(QStringLiteral("Alarmvar"));
         s.alarmgun = q.fieldDate(QStringLiteral("Alarmgun"));
         s.alarmsaat = q.fieldInt(QStringLiteral("Alarmsaat"));
         s.alarmdak = q.fieldInt(QStringLiteral("Alarmdak"));
         q.Close();
-        q.clearSql();
-        guncellemeSatirlari(q);
-        q.paramText(QStringLiteral("Ajid"), ajid);
-        q.paramDate(QStringLiteral("Bastar"), baslangic.date());
-        q.paramDate(QStringLiteral("Bittar"), bitis.date());
-        q.paramText(QStringLiteral("Bassaat"), saatMetni(baslangic.time()));
-        q.paramText(QStringLiteral("Bitsaat"), saatMetni(bitis.time()));
-        q.paramText(QStringLiteral("Aciklama"), s.aciklama);
-        q.paramInt(QStringLiteral("Alarmvar"), s.alarmvar);
-        q.paramDate(QStringLiteral("Alarmgun"), s.alarmgun);
-        q.paramInt(QStringLiteral("Alarmsaat"), s.alarmsaat);
-        q.paramInt(QStringLiteral("Alarmdak"), s.alarmdak);
-        q.Execute();
+        AjandaSatiriYaz(q, s, false);
     } catch (const DbHatasi&) {
         // The box keeps its changed picture: it is not stored.
         q.Close();

@@ -1,5 +1,6 @@
 #include "ajandakaydi.h"
 
+#include "ajandasatiri.h"
 #include "randevu.h"
 #include "sorgu.h"
 #include "zaman.h"
@@ -55,36 +56,19 @@ std::optional<AjandaKaydi> Bul(Baglanti& db, const QString& ajid) {
 Yazim Yaz(Baglanti& db, const AjandaKaydi& kayit) {
     const std::optional<AjandaKaydi> eski = Bul(db, kayit.ajid);
     if (eski && *eski == kayit) return Yazim::Ayni;
+    AjandaSatiri s;
+    s.ajid = kayit.ajid;
+    s.bastar = kayit.baslangic.date();
+    s.bittar = kayit.bitis.date();
+    s.bassaat = kayit.baslangic.time();
+    s.bitsaat = kayit.bitis.time();
+    s.aciklama = kayit.aciklama;
+    s.alarmvar = kayit.alarm ? 2 : 1;
+    s.alarmgun = kayit.alarm ? kayit.alarmAni.date() : Zaman::SifirTarih();
+    s.alarmsaat = kayit.alarm ? kayit.alarmAni.time().hour() : 0;
+    s.alarmdak = kayit.alarm ? kayit.alarmAni.time().minute() : 0;
     Sorgu q(db);
-    if (!eski) {
-        q.addSql(
-            QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, "
-                           "Aciklama, Alarmvar, Alarmgun, Alarmsaat, Alarmdak)"));
-        q.addSql(
-            QStringLiteral("Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, :Aciklama, "
-                           ":Alarmvar, :Alarmgun, :Alarmsaat, :Alarmdak)"));
-    } else {
-        q.addSql(
-            QStringLiteral("Update Ajanda Set Bastar=:Bastar, Bittar=:Bittar, "
-                           "Bassaat=:Bassaat, Bitsaat=:Bitsaat, Aciklama=:Aciklama,"));
-        q.addSql(QStringLiteral(
-            "Alarmvar=:Alarmvar, Alarmgun=:Alarmgun, Alarmsaat=:Alarmsaat, Alarmdak=:Alarmdak"));
-        q.addSql(QStringLiteral("Where Ajid=:Ajid"));
-    }
-    q.paramText(QStringLiteral("Ajid"), kayit.ajid);
-    q.paramDate(QStringLiteral("Bastar"), kayit.baslangic.date());
-    q.paramDate(QStringLiteral("Bittar"), kayit.bitis.date());
-    // The entry window's text form of a time of day: 10:30:00.
-    q.paramText(QStringLiteral("Bassaat"),
-                kayit.baslangic.time().toString(QStringLiteral("HH:mm:ss")));
-    q.paramText(QStringLiteral("Bitsaat"), kayit.bitis.time().toString(QStringLiteral("HH:mm:ss")));
-    q.paramText(QStringLiteral("Aciklama"), kayit.aciklama);
-    q.paramInt(QStringLiteral("Alarmvar"), kayit.alarm ? 2 : 1);
-    q.paramDate(QStringLiteral("Alarmgun"),
-                kayit.alarm ? kayit.alarmAni.date() : Zaman::SifirTarih());
-    q.paramInt(QStringLiteral("Alarmsaat"), kayit.alarm ? kayit.alarmAni.time().hour() : 0);
-    q.paramInt(QStringLiteral("Alarmdak"), kayit.alarm ? kayit.alarmAni.time().minute() : 0);
-    q.Execute();
+    AjandaSatiriYaz(q, s, !eski);
     return eski ? Yazim::Degisti : Yazim::Eklendi;
 }
 

@@ -23,7 +23,7 @@ struct AjandaKaydi {
     bool operator==(const AjandaKaydi& o) const { return ajid == o.ajid && Ozet() == o.Ozet(); }
 };
 
-// Reads and writes Ajanda rows with the entry window's own statements, so the
+// Reads and writes Ajanda rows; writes go through AjandaSatiriYaz, so the
 // rows look as if typed in.
 namespace AjandaKayitlari {
 

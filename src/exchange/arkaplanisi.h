@@ -2,17 +2,17 @@
 
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <functional>
+#include <memory>
 
 #include "aktarimsonucu.h"
 
+class ArkaIs;
 class Baglanti;
-class QThread;
 
-// Runs a file or sync step off the interface thread, on a connection of its
-// own to the program's file (SQLite's lock keeps the two writers apart), with
-// progress and a way to stop it.
+// Runs a file or sync step off the interface thread on an ArkaIs, on a
+// connection of its own to the program's file (SQLite's lock keeps the two
+// writers apart), with progress and a way to stop it.
 class ArkaPlanIsi : public QObject {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ public:
     ~ArkaPlanIsi() override;
 
     void Baslat();
-    void Iptal() { iptal_ = true; }
+    void Iptal();
     bool Calisiyor() const;
 
 signals:
@@ -31,9 +31,7 @@ signals:
     void bitti(const AktarimSonucu& sonuc);
 
 private:
-    QString yol_;
-    Is is_;
-    QThread* is_parcacigi_ = nullptr;
-    std::atomic_bool iptal_{false};
     AktarimSonucu sonuc_;
+    // Declared last: its end waits for the work before sonuc_ goes away.
+    std::unique_ptr<ArkaIs> is_;
 };

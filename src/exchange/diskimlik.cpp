@@ -5,6 +5,10 @@
 
 namespace DisKimlik {
 
+void TurBagla(Sorgu& q, char tur) {
+    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+}
+
 int AnahtarGenisligi(char tur) {
     return tur == kAjanda ? 25 : 20;
 }
@@ -12,7 +16,7 @@ int AnahtarGenisligi(char tur) {
 QString Anahtar(Baglanti& db, char tur, const QString& uid) {
     Sorgu q(db);
     q.setSql(QStringLiteral("SELECT Kimlik FROM DisKimlik WHERE Tur = :Tur AND Uid = :Uid"));
-    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    TurBagla(q, tur);
     q.paramText(QStringLiteral("Uid"), uid);
     q.Open();
     if (!q.Eof()) return q.fieldText(QStringLiteral("Kimlik"));
@@ -21,7 +25,7 @@ QString Anahtar(Baglanti& db, char tur, const QString& uid) {
     q.Close();
     q.setSql(
         QStringLiteral("INSERT INTO DisKimlik (Tur, Uid, Kimlik) VALUES (:Tur, :Uid, :Kimlik)"));
-    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    TurBagla(q, tur);
     q.paramText(QStringLiteral("Uid"), uid.isEmpty() ? anahtar : uid);
     q.paramText(QStringLiteral("Kimlik"), anahtar);
     q.Execute();
@@ -31,7 +35,7 @@ QString Anahtar(Baglanti& db, char tur, const QString& uid) {
 QString Uid(Baglanti& db, char tur, const QString& anahtar) {
     Sorgu q(db);
     q.setSql(QStringLiteral("SELECT Uid FROM DisKimlik WHERE Tur = :Tur AND Kimlik = :Kimlik"));
-    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    TurBagla(q, tur);
     q.paramText(QStringLiteral("Kimlik"), anahtar);
     q.Open();
     return q.Eof() ? anahtar : q.fieldText(QStringLiteral("Uid"));
@@ -40,7 +44,7 @@ QString Uid(Baglanti& db, char tur, const QString& anahtar) {
 void Unut(Baglanti& db, char tur, const QString& anahtar) {
     Sorgu q(db);
     q.setSql(QStringLiteral("DELETE FROM DisKimlik WHERE Tur = :Tur AND Kimlik = :Kimlik"));
-    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    TurBagla(q, tur);
     q.paramText(QStringLiteral("Kimlik"), anahtar);
     q.Execute();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Baglanti;
+class Sorgu;
 
 // Identities other programs give our rows (iCalendar and vCard UIDs). A UID
 // that fits the row's key column becomes the key itself; a longer one gets a
@@ -12,6 +13,9 @@ namespace DisKimlik {
 
 inline constexpr char kAjanda = 'A';
 inline constexpr char kFihrist = 'F';
+
+// Binds :Tur, the kind as DisKimlik and EsitlemeDurumu store it (one letter).
+void TurBagla(Sorgu& q, char tur);
 
 // The key column's width for the kind: Ajanda.Ajid and Adresler.Keyvalue.
 int AnahtarGenisligi(char tur);

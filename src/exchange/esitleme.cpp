@@ -52,7 +52,7 @@ QHash<QString, Durum> durumlar(Baglanti& db, char tur) {
     Sorgu q(db);
     q.setSql(
         QStringLiteral("SELECT Kimlik, Href, Etag, Ozet FROM EsitlemeDurumu WHERE Tur = :Tur"));
-    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    DisKimlik::TurBagla(q, tur);
     q.Open();
     QHash<QString, Durum> sonuc;
     for (; !q.Eof(); q.Next())
@@ -68,7 +68,7 @@ void durumYaz(Baglanti& db, char tur, const QString& anahtar, const Durum& d) {
     q.setSql(
         QStringLiteral("INSERT OR REPLACE INTO EsitlemeDurumu (Tur, Kimlik, Href, Etag, Ozet) "
                        "VALUES (:Tur, :Kimlik, :Href, :Etag, :Ozet)"));
-    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    DisKimlik::TurBagla(q, tur);
     q.paramText(QStringLiteral("Kimlik"), anahtar);
     q.paramText(QStringLiteral("Href"), d.href);
     q.paramText(QStringLiteral("Etag"), QString::fromUtf8(d.etag));
@@ -79,7 +79,7 @@ void durumYaz(Baglanti& db, char tur, const QString& anahtar, const Durum& d) {
 bool durumVar(Baglanti& db, char tur, const QString& anahtar) {
     Sorgu q(db);
     q.setSql(QStringLiteral("SELECT 1 FROM EsitlemeDurumu WHERE Tur = :Tur AND Kimlik = :Kimlik"));
-    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    DisKimlik::TurBagla(q, tur);
     q.paramText(QStringLiteral("Kimlik"), anahtar);
     q.Open();
     return !q.Eof();
@@ -88,7 +88,7 @@ bool durumVar(Baglanti& db, char tur, const QString& anahtar) {
 void durumSil(Baglanti& db, char tur, const QString& anahtar) {
     Sorgu q(db);
     q.setSql(QStringLiteral("DELETE FROM EsitlemeDurumu WHERE Tur = :Tur AND Kimlik = :Kimlik"));
-    q.paramText(QStringLiteral("Tur"), QString(QLatin1Char(tur)));
+    DisKimlik::TurBagla(q, tur);
     q.paramText(QStringLiteral("Kimlik"), anahtar);
     q.Execute();
 }

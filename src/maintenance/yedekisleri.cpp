@@ -1,13 +1,11 @@
 #include "yedekisleri.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QPointer>
-#include <QVariantMap>
 
 #include "arkais.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "masaustubildirimi.h"
 #include "sorgu.h"
 #include "yedektanim.h"
 #include "zaman.h"
@@ -22,6 +20,7 @@ bool testModu = false;
 struct Arka {
     QPointer<ArkaIs> is;
     Yedekleme::Istek istek;
+    int saklanan = 0;  // automatic archives kept in the folder
     Yedekleme::Sonuc sonuc;
 };
 Arka& arka() {
@@ -75,10 +74,8 @@ void SonucuKaydet(Baglanti& db, const Yedekleme::Istek& istek, const Yedekleme::
     baglantiyla(db, [&] {
         Sorgu q(db);
         if (sonuc.tamam) YedekKayit::YedekEkle(q, istek.an, sonuc, istek.otomatik);
-        if (istek.otomatik) {
+        if (istek.otomatik)
             YedekKayit::DenemeKaydet(q, istek.an.date(), sonuc.tamam ? QString() : sonuc.hata);
-            if (sonuc.tamam) YedekKurali::Dondur(istek.klasor, YedekKayit::Oku(q).saklanan);
-        }
         return 0;
     });
 }
@@ -103,10 +100,14 @@ ArkaIs* ArkadaYedekle(Baglanti& db, bool otomatik, const QString& klasor, Bitinc
     if (Calisiyor()) return nullptr;
     Arka& a = arka();
     a.istek = Istek(db, otomatik, klasor);
+    a.saklanan = otomatik ? Ayarlar(db).saklanan : 0;
     a.sonuc = {};
     delete a.is;
     a.is = new ArkaIs([&a](const ArkaIs::Bildir& ilerleme, const std::atomic_bool& iptal) {
         a.sonuc = Yedekleme::Yedekle(a.istek, ilerleme, &iptal);
+        // The old automatic archives go here too, not on the interface thread:
+        // the folder may be on a share that is slow to answer.
+        if (a.sonuc.tamam && a.istek.otomatik) YedekKurali::Dondur(a.istek.klasor, a.saklanan);
     });
     QObject::connect(a.is, &ArkaIs::bitti, a.is, [&db, &a, bitti = std::move(bitti)] {
         try {
@@ -151,14 +152,12 @@ void HataBildir(const QString& metin) {
         Test::Bildirimler() << metin;
         return;
     }
-    QDBusMessage m = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"),
-        QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("Notify"));
-    m << QStringLiteral("Kovimaro") << 0u << QStringLiteral("kovimaro") << baslik
-      << metin + QStringLiteral("\nAyrıntılar Yedekleme penceresinde.") << QStringList()
-      << QVariantMap{{QStringLiteral("urgency"), QVariant::fromValue<uchar>(1)}} << -1;
-    QDBusConnection::sessionBus().call(m, QDBus::NoBlock);
+    MasaustuBildirimi::Bildirim b;
+    b.simge = QStringLiteral("kovimaro");
+    b.baslik = baslik;
+    b.govde = metin + QStringLiteral("\nAyrıntılar Yedekleme penceresinde.");
+    b.ipuclari.insert(QStringLiteral("urgency"), QVariant::fromValue<uchar>(1));
+    MasaustuBildirimi::Gonder(b);
 }
 
 namespace Test {

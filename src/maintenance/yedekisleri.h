@@ -21,7 +21,7 @@ namespace YedekIsleri {
 Yedekleme::Istek Istek(Baglanti& db, bool otomatik, const QString& klasor = QString());
 
 // Records a finished backup: its row in Yedekler, and for an automatic one the
-// day's attempt, its failure and the rotation of the folder. Raises DbHatasi.
+// day's attempt and its failure. Raises DbHatasi.
 void SonucuKaydet(Baglanti& db, const Yedekleme::Istek& istek, const Yedekleme::Sonuc& sonuc);
 
 // "Yedek alındı: /yol/Kovimaro-2026-12-12-1405.tar.gz (3 dosya, 1,5 MB)" or the failure.
@@ -32,7 +32,8 @@ YedekKayit::Ayarlar Ayarlar(Baglanti& db);
 QString Klasor(Baglanti& db, const YedekKayit::Ayarlar& ayarlar);
 
 // Starts a backup in the background and calls `bitti` on this thread when it
-// is over (recorded already). Only one backup runs at a time.
+// is over (recorded already); an automatic one also removes the oldest
+// automatic archives beyond the number kept. Only one backup runs at a time.
 // The work returned reports progress and can be cancelled; null when busy.
 using Bitince = std::function<void(const Yedekleme::Sonuc&)>;
 ArkaIs* ArkadaYedekle(Baglanti& db, bool otomatik, const QString& klasor, Bitince bitti);

@@ -40,6 +40,7 @@ private slots:
     void yedekleVeUcTiklamadaGeriYukle();
     void bozukYedekHicbirSeyDegistirmez();
     void otomatikYedekGundeBir();
+    void otomatikYedekEskileriSiler();
     void otomatikYedekHatasiBildirilir();
 };
 
@@ -180,6 +181,28 @@ void TstYedekGeri::otomatikYedekGundeBir() {
              QStringList{QStringLiteral("Kovimaro-2026-03-29-0330-oto.tar.gz")});
     QCOMPARE(o.sutun(QStringLiteral("Select Otomatik From Yedekler")), QStringList{"1"});
     QVERIFY(!o.dm.DB_Zafo.Connected() || true);
+    QVERIFY(YedekIsleri::Test::Bildirimler().isEmpty());
+}
+
+// Each day's automatic backup removes the automatic archives beyond the
+// number kept; the rows in Yedekler stay.
+void TstYedekGeri::otomatikYedekEskileriSiler() {
+    BakimOrtami o;
+    QTemporaryDir yedekler;
+    o.calistir(QStringLiteral("Update Yedekayar Set Klasor='%1', Saat=2, Saklanan=1")
+                   .arg(yedekler.path()));
+    TFMainform ana(o.dm, false);
+    for (const QDate& gun : {QDate(2026, 3, 29), QDate(2026, 3, 30)}) {
+        // Back to idle each night (the offscreen window does not stay minimised).
+        ana.ProgramiGizle();
+        Zaman::Ayarla(QDateTime(gun, QTime(3, 30)));
+        ana.ZamanlayiciIsle();
+        YedekIsleri::Test::Bekle();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(QDir(yedekler.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("Kovimaro-2026-03-30-0330-oto.tar.gz")});
+    QCOMPARE(o.sutun(QStringLiteral("Select Otomatik From Yedekler")).size(), 2);
     QVERIFY(YedekIsleri::Test::Bildirimler().isEmpty());
 }
 

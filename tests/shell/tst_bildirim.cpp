@@ -10,8 +10,10 @@
 #include "ajandatest.h"
 #include "alarm.h"
 #include "bildirim.h"
+#include "masaustubildirimi.h"
 #include "tfajandaalarm.h"
 #include "uykuizleyici.h"
+#include "yedekisleri.h"
 #include "zaman.h"
 
 namespace {
@@ -55,6 +57,7 @@ private slots:
     void cevapGelirGelmezKapatilir();
     void servisYoksaPencereYeter();
     void uyaninca();
+    void yedekHatasiAyniServise();
 
 private:
     QProcess hat_;
@@ -75,11 +78,11 @@ void TstBildirim::initTestCase() {
                                   QDBusConnection::ExportAllSlots));
     QVERIFY(servis.registerService(QStringLiteral("org.freedesktop.Notifications")));
     QVERIFY(servis.registerService(QStringLiteral("org.freedesktop.login1")));
-    AlarmBildirimi::HattiAyarla(adres_);
+    MasaustuBildirimi::HattiAyarla(adres_);
 }
 
 void TstBildirim::cleanupTestCase() {
-    AlarmBildirimi::HattiAyarla(QString());
+    MasaustuBildirimi::HattiAyarla(QString());
     QDBusConnection::disconnectFromBus(QStringLiteral("servis"));
     hat_.terminate();
     hat_.waitForFinished(5000);
@@ -208,4 +211,18 @@ void TstBildirim::uyaninca() {
 }
 
 QTEST_MAIN(TstBildirim)
+// A failed automatic backup goes to the same notification service as an
+// alarm, its text shown as written.
+void TstBildirim::yedekHatasiAyniServise() {
+    servis_.cagrilar.clear();
+    YedekIsleri::HataBildir(QStringLiteral("Klasör yazılamadı: /yedek/<Ali & Veli>"));
+    QTRY_COMPARE(servis_.cagrilar.size(), 1);
+    const SahteBildirimler::Cagri& c = servis_.cagrilar.front();
+    QCOMPARE(c.uygulama, QStringLiteral("Kovimaro"));
+    QCOMPARE(c.ozet, QStringLiteral("Kovimaro: otomatik yedekleme yapılamadı"));
+    QCOMPARE(c.govde, QStringLiteral("Klasör yazılamadı: /yedek/&lt;Ali &amp; Veli&gt;\n"
+                                     "Ayrıntılar Yedekleme penceresinde."));
+    QVERIFY(c.eylemler.isEmpty());
+}
+
 #include "tst_bildirim.moc"

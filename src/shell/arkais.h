@@ -6,8 +6,8 @@
 
 class QThread;
 
-// A piece of slow work (a backup, a check, a restore) on a thread of its own,
-// with progress and a cancel, the way a window or the tray starts it. The
+// A piece of slow work (a backup, a restore, an import, a sync) on a thread of
+// its own, with progress and a cancel, the way a window or the tray starts it. The
 // work's result stays with the caller's own captured state; `bitti` comes on
 // the thread that made the object once the work is over.
 class ArkaIs : public QObject {
