@@ -223,7 +223,10 @@ void TFCarikartlar::AdresDefterineEkle() {
             ++eklenen;
         }
     } catch (const DbHatasi& hata) {
-        HataGoster(QStringLiteral("Kart adres defterine eklenemedi: %1 !..").arg(hata.mesaj()), 0);
+        // The engine's own text is English; the user reads what happened and what to do.
+        HataGoster(
+            QStringLiteral("Kart adres defterine eklenemedi !..\n%1").arg(hata.kullaniciMetni()),
+            0);
     }
     if (eklenen == 1)
         LDurum->setText(
