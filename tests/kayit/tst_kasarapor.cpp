@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "alanlar.h"
+#include "baglanti.h"
 #include "donemraporu.h"
 #include "dosyasecimi.h"
 #include "kayitortami.h"
@@ -54,6 +55,7 @@ private slots:
     void pdfSayfalari_data();
     void pdfSayfalari();
     void kasaPenceresinden();
+    void kilitliDosyadaRapor();
 };
 
 // Sums, carried balances and the day-by-day balance against the database's
@@ -198,6 +200,32 @@ void TstKasaRapor::kasaPenceresinden() {
     QCOMPARE(noktalar, 5);
     QCOMPARE(sayfaSayisi(pdf), 1);
     QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+// A file another program holds locked: the report says in Turkish what
+// happened and what to do, not the engine's English text.
+void TstKasaRapor::kilitliDosyadaRapor() {
+    KayitOrtami o;
+    hareket(o, QDate(2026, 3, 2), 40, 0);
+    Zaman::Ayarla(QDateTime(QDate(2026, 3, 5), QTime(8, 30)));
+    TFKasahar w;
+    w.show();
+    o.dm->DB_Zafo.Calistir(QStringLiteral("PRAGMA busy_timeout = 0"));
+    Baglanti baska;
+    baska.setDatabaseName(o.dm->DB_Zafo.databaseName());
+    baska.Open();
+    baska.Calistir(QStringLiteral("BEGIN EXCLUSIVE"));
+    ModalGelince([](QDialog* d) {
+        if (auto* r = qobject_cast<TFDonemRaporu*>(d)) r->BCikis->click();
+    });
+    w.BDonem->click();
+    baska.Calistir(QStringLiteral("ROLLBACK"));
+    const QStringList mesajlar = KayitOrtami::mesajlar();
+    QCOMPARE(mesajlar.size(), 1);
+    QVERIFY2(mesajlar[0].startsWith(QStringLiteral("Rapor hazırlanamadı !..")),
+             qPrintable(mesajlar[0]));
+    QVERIFY2(mesajlar[0].contains(QStringLiteral("kilitli")), qPrintable(mesajlar[0]));
+    QVERIFY2(!mesajlar[0].contains(QStringLiteral("locked")), qPrintable(mesajlar[0]));
 }
 
 KAYIT_TEST_MAIN(TstKasaRapor)
