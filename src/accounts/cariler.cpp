@@ -92,7 +92,10 @@ std::optional<Baglanti> BaglantiOku(Sorgu& q) {
         b.ticserver = q.fieldText(QStringLiteral("Ticserver"));
         b.ticveritab = q.fieldText(QStringLiteral("Ticveritab"));
         b.ticuser = q.fieldText(QStringLiteral("Ticuser"));
-        b.ticpass = Parametreler::TicariParola(q.fieldText(QStringLiteral("Ticpass")));
+        // Only the ERP needs the password; the desktop's secret store, which
+        // may keep the interface waiting, is asked only then.
+        const QString sutundaki = q.fieldText(QStringLiteral("Ticpass"));
+        b.ticpass = b.ticprogram == LogoErp ? Parametreler::TicariParola(sutundaki) : sutundaki;
         b.ticsirket = q.fieldText(QStringLiteral("Ticsirket"));
         b.ticdonem = q.fieldText(QStringLiteral("Ticdonem"));
     });

@@ -24,6 +24,7 @@
 #include "logo.h"
 #include "mesaj.h"
 #include "moduller.h"
+#include "sahtekasa.h"
 #include "sorgu.h"
 #include "tdssunucu.h"
 #include "tfcarikartlar.h"
@@ -92,6 +93,7 @@ private slots:
     void uyarilar();
     void paramsOkunamazsaHataGosterilir();
     void zafoKartlariTurkceSirada();
+    void sirketDosyasiParolaSormaz();
     void logoKartlari();
     void bosListeMesajsiz();
     void yenidenGosterilinceOkunmaz();
@@ -315,6 +317,32 @@ void TstCarikartlar::zafoKartlariTurkceSirada() {
 
 // The ERP's cards: the city under "Adres-3", "Yetkili" and "Şehir" empty; the
 // list comes in the server's order, which the statement asks to be by title.
+// The company file needs no password: reading its cards does not ask the
+// desktop's secret store, which may keep the interface waiting (or ask to be
+// unlocked) for nothing.
+void TstCarikartlar::sirketDosyasiParolaSormaz() {
+    struct SayanKasa : SahteKasa {
+        int okuma = 0;
+        std::optional<QString> Oku(const QString& ad) override {
+            ++okuma;
+            return SahteKasa::Oku(ad);
+        }
+    };
+    auto kasa = std::make_unique<SayanKasa>();
+    SayanKasa* sayan = kasa.get();
+    std::unique_ptr<ParolaKasasi::Kasa> onceki = ParolaKasasi::Kur(std::move(kasa));
+    HesapOrtami o;
+    kartlarKur(o);
+    {
+        TFCarikartlar w;
+        w.show();
+        QCOMPARE(w.model()->rowCount(), 8);
+    }
+    const int okuma = sayan->okuma;
+    ParolaKasasi::Kur(std::move(onceki));
+    QCOMPARE(okuma, 0);
+}
+
 void TstCarikartlar::logoKartlari() {
     HesapOrtami o;
     TdsSunucu sunucu;
