@@ -22,13 +22,6 @@ namespace {
 
 const QDate kBas(2026, 3, 1);
 
-void hareket(KayitOrtami& o, const QDate& gun, double giren, double cikan,
-             const QString& aciklama = QString()) {
-    o.sql(QStringLiteral("Insert Into Kasahar (Tarih, Saat, Giren, Cikan, Aciklama) Values (:p1, "
-                         "'10:00', :p2, :p3, :p4)"),
-          {gun, giren, cikan, aciklama});
-}
-
 // A program of poppler-utils run on a file; its output as text.
 QString poppler(const QString& program, const QStringList& argumanlar) {
     QProcess p;
@@ -71,9 +64,9 @@ void TstKasaRapor::rastgeleHareketlerSqlToplamiyla() {
         const QDate tarih = gun == -60 ? Zaman::SifirTarih() : kBas.addDays(gun);
         const double tutar = double(rnd.bounded(1, 1000000)) / 100.0;
         if (rnd.bounded(2))
-            hareket(o, tarih, tutar, 0);
+            KasaHareketi(o, tarih, tutar, 0);
         else
-            hareket(o, tarih, 0, tutar);
+            KasaHareketi(o, tarih, 0, tutar);
     }
     o.sql(QStringLiteral("Commit"));
     const QDate son = kBas.addDays(59);
@@ -126,11 +119,11 @@ void TstKasaRapor::pdfSayfalari() {
     QFETCH(int, hareketSayisi);
     QFETCH(int, sayfa);
     KayitOrtami o;
-    hareket(o, kBas.addDays(-1), 1500.25, 0, QStringLiteral("devir"));
+    KasaHareketi(o, kBas.addDays(-1), 1500.25, 0, QStringLiteral("devir"));
     o.sql(QStringLiteral("Begin"));
     for (int i = 0; i < hareketSayisi; ++i)
-        hareket(o, kBas.addDays(i % 28), i % 2 ? 0 : 1000, i % 2 ? 10.5 : 0,
-                QStringLiteral("Hareket %1 ığüşöç").arg(i + 1));
+        KasaHareketi(o, kBas.addDays(i % 28), i % 2 ? 0 : 1000, i % 2 ? 10.5 : 0,
+                     QStringLiteral("Hareket %1 ığüşöç").arg(i + 1));
     o.sql(QStringLiteral("Commit"));
     const DonemRaporu r = DonemRaporuHazirla(o.q(), kBas, kBas.addDays(30));
     const QString pdf = o.dizin.filePath(QStringLiteral("rapor.pdf"));
@@ -163,11 +156,11 @@ void TstKasaRapor::pdfSayfalari() {
 void TstKasaRapor::kasaPenceresinden() {
     QFile::remove(Yerlesim::DosyaYolu(QStringLiteral("Kovimaro")));
     KayitOrtami o;
-    hareket(o, QDate(2026, 2, 28), 100, 0);
-    hareket(o, QDate(2026, 3, 2), 40, 0);
-    hareket(o, QDate(2026, 3, 3), 0, 15.5);
-    hareket(o, QDate(2026, 3, 5), 0, 1000);
-    hareket(o, QDate(2026, 3, 9), 5, 0);
+    KasaHareketi(o, QDate(2026, 2, 28), 100, 0);
+    KasaHareketi(o, QDate(2026, 3, 2), 40, 0);
+    KasaHareketi(o, QDate(2026, 3, 3), 0, 15.5);
+    KasaHareketi(o, QDate(2026, 3, 5), 0, 1000);
+    KasaHareketi(o, QDate(2026, 3, 9), 5, 0);
     Zaman::Ayarla(QDateTime(QDate(2026, 3, 5), QTime(8, 30)));
     TFKasahar w;
     w.show();
@@ -206,7 +199,7 @@ void TstKasaRapor::kasaPenceresinden() {
 // happened and what to do, not the engine's English text.
 void TstKasaRapor::kilitliDosyadaRapor() {
     KayitOrtami o;
-    hareket(o, QDate(2026, 3, 2), 40, 0);
+    KasaHareketi(o, QDate(2026, 3, 2), 40, 0);
     Zaman::Ayarla(QDateTime(QDate(2026, 3, 5), QTime(8, 30)));
     TFKasahar w;
     w.show();
