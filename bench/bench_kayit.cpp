@@ -12,13 +12,13 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <vector>
 
 #include "alanlar.h"
 #include "kasatoplam.h"
 #include "mesaj.h"
+#include "olcum.h"
 #include "tfadresler.h"
 #include "tfadreslernew.h"
 #include "tfkasahar.h"
@@ -32,36 +32,9 @@ double ms(const QElapsedTimer& t) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// The process's own processor time: on a busy machine the wall clock also
-// counts the time other programs had the processor.
-double islemciMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-struct Olcum {
-    std::vector<double> duvar, islemci;
-    QElapsedTimer t;
-    double bas = 0;
-    void basla() {
-        t.restart();
-        bas = islemciMs();
-    }
-    void bitir() {
-        duvar.push_back(ms(t));
-        islemci.push_back(islemciMs() - bas);
-    }
-};
-
-double ortanca(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 // hedef < 0: a figure without a target.
-void yaz(const char* ne, const Olcum& o, double hedef = -1) {
-    const double d = ortanca(o.duvar), i = ortanca(o.islemci);
+void yaz(const char* ne, const Olcum::Kosular& o, double hedef = -1) {
+    const double d = o.duvarOrtanca(), i = o.islemciOrtanca();
     std::printf("%-62s ortanca %8.1f ms (işlemci %7.1f ms, en az %.1f)", ne, d, i,
                 *std::min_element(o.duvar.begin(), o.duvar.end()));
     if (hedef >= 0) std::printf("  hedef <= %.0f ms%s", hedef, i <= hedef ? "" : ", AŞILDI");
@@ -117,7 +90,7 @@ void adresler(int kisiSayisi) {
     kisilerUret(dm, kisiSayisi);
     std::printf("%d kişi üretildi (%.0f ms)\n", kisiSayisi, ms(t));
 
-    Olcum acilis, kayit;
+    Olcum::Kosular acilis, kayit;
     for (int tur = 0; tur < 7; ++tur) {
         acilis.basla();
         auto* w = new TFAdresler;
@@ -159,7 +132,7 @@ void kasa(int hareketSayisi) {
 
     const QDate orta = ilk.addDays(gunSayisi / 2);
     Zaman::Ayarla(QDateTime(orta, QTime(12, 0)));
-    Olcum acilis;
+    Olcum::Kosular acilis;
     acilis.basla();
     auto* w = new TFKasahar;
     w->show();
@@ -167,7 +140,7 @@ void kasa(int hareketSayisi) {
     acilis.bitir();
     yaz("Kasa penceresini açmak (ilk gün, devir baştan)", acilis);
 
-    Olcum ileri, geri;
+    Olcum::Kosular ileri, geri;
     for (int i = 0; i < 25; ++i) {
         ileri.basla();
         w->SSonraki->click();
@@ -181,7 +154,7 @@ void kasa(int hareketSayisi) {
     yaz("Bir gün ileri (iki liste, dört toplam)", ileri, 50);
     yaz("Bir gün geri (iki liste, dört toplam)", geri, 50);
 
-    Olcum atlama;
+    Olcum::Kosular atlama;
     for (int i = 1; i <= 5; ++i) {
         atlama.basla();
         w->ETarih->setTarih(ilk.addDays(i * 2000));
@@ -189,7 +162,7 @@ void kasa(int hareketSayisi) {
     }
     yaz("Uzak bir güne atlamak (devir baştan sayılır)", atlama);
 
-    Olcum duz;
+    Olcum::Kosular duz;
     for (int i = 0; i < 5; ++i) {
         duz.basla();
         KasaToplamlari(dm.Q_Temp, orta.addDays(i));

@@ -21,11 +21,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <functional>
 #include <vector>
 
 #include "mesaj.h"
+#include "olcum.h"
 #include "siraanahtari.h"
 #include "tfadresler.h"
 #include "tfadreslernew.h"
@@ -41,33 +41,6 @@
 #endif
 
 namespace {
-
-double islemciMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-struct Olcum {
-    std::vector<double> duvar, islemci;
-    QElapsedTimer t;
-    double bas = 0;
-    void basla() {
-        t.restart();
-        bas = islemciMs();
-    }
-    void bitir() {
-        duvar.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
-        islemci.push_back(islemciMs() - bas);
-    }
-    double ortanca() const { return orta(duvar); }
-    double islemciOrtanca() const { return orta(islemci); }
-    static double orta(std::vector<double> v) {
-        if (v.empty()) return 0;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-};
 
 double rssMb() {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -128,8 +101,8 @@ struct Satir {
 
 // Opens a window of type W tur times, each from creation to its first paint.
 template <typename W>
-Olcum ac(const std::function<void(W*)>& sonra, int tur = 5) {
-    Olcum o;
+Olcum::Kosular ac(const std::function<void(W*)>& sonra, int tur = 5) {
+    Olcum::Kosular o;
     for (int i = 0; i < tur; ++i) {
         o.basla();
         auto* w = new W;
@@ -146,14 +119,14 @@ Olcum ac(const std::function<void(W*)>& sonra, int tur = 5) {
 }
 
 double kareSuresi(QTableView* g, const std::function<void()>& adim) {
-    Olcum o;
+    Olcum::Kosular o;
     for (int i = 0; i < 9; ++i) {
         o.basla();
         adim();
         g->viewport()->repaint();
         o.bitir();
     }
-    return o.ortanca();
+    return o.duvarOrtanca();
 }
 
 }  // namespace
@@ -204,8 +177,8 @@ int main(int argc, char** argv) {
         if (n <= 1000000) {
             const double once = rssMb();
             double acikken = 0;
-            const Olcum o = ac<TFAdresler>([&](TFAdresler*) { acikken = rssMb(); });
-            tablo[0].ms[b] = o.ortanca();
+            const Olcum::Kosular o = ac<TFAdresler>([&](TFAdresler*) { acikken = rssMb(); });
+            tablo[0].ms[b] = o.duvarOrtanca();
             tablo[0].islemci[b] = o.islemciOrtanca();
             bekle();
             bellek[0].ms[b] = rssMb() - once;
@@ -215,7 +188,7 @@ int main(int argc, char** argv) {
             w->resize(900, 500);
             w->show();
             QCoreApplication::processEvents();
-            Olcum kayit;
+            Olcum::Kosular kayit;
             for (int tur = 0; tur < 5; ++tur) {
                 TFAdreslernew g;
                 g.Islem = 1;
@@ -232,7 +205,7 @@ int main(int argc, char** argv) {
                         .toString() != g.Keyvalue)
                     std::fprintf(stderr, "UYARI: imleç yeni kişide değil\n");
             }
-            tablo[1].ms[b] = kayit.ortanca();
+            tablo[1].ms[b] = kayit.duvarOrtanca();
             tablo[1].islemci[b] = kayit.islemciOrtanca();
             SayfaliIzgara* g = w->izgara();
             QScrollBar* cubuk = g->verticalScrollBar();
@@ -252,18 +225,18 @@ int main(int argc, char** argv) {
             w->close();
             bekle();
 
-            const Olcum notlar = ac<TFNotlar>({});
-            tablo[5].ms[b] = notlar.ortanca();
+            const Olcum::Kosular notlar = ac<TFNotlar>({});
+            tablo[5].ms[b] = notlar.duvarOrtanca();
             tablo[5].islemci[b] = notlar.islemciOrtanca();
-            const Olcum ajanda = ac<TFAjanda>([](TFAjanda* a) {
+            const Olcum::Kosular ajanda = ac<TFAjanda>([](TFAjanda* a) {
                 a->Sayfalar->setCurrentWidget(a->Stumadres);
                 a->repaint();
             });
-            tablo[6].ms[b] = ajanda.ortanca();
+            tablo[6].ms[b] = ajanda.duvarOrtanca();
             tablo[6].islemci[b] = ajanda.islemciOrtanca();
         }
-        const Olcum kasa = ac<TFKasahar>({});
-        tablo[7].ms[b] = kasa.ortanca();
+        const Olcum::Kosular kasa = ac<TFKasahar>({});
+        tablo[7].ms[b] = kasa.duvarOrtanca();
         tablo[7].islemci[b] = kasa.islemciOrtanca();
         {
             auto* k = new TFKasahar;

@@ -20,6 +20,7 @@
 #include "alarm.h"
 #include "gunlukplan.h"
 #include "planyoneticisi.h"
+#include "randevuyazici.h"
 #include "sorgu.h"
 #include "sorgumodeli.h"
 #include "tekrarkayit.h"
@@ -71,14 +72,6 @@ void yaz(const char* ad, const Olcum& o, double hedef) {
 void randevularEkle(Sorgu& q, int adet, const QString& onek, bool yalnizAlarm) {
     QRandomGenerator rnd(adet * 7919u + static_cast<quint32>(onek.size()));
     Dm->DB_Zafo.Calistir(QStringLiteral("BEGIN"));
-    q.Close();
-    q.clearSql();
-    q.addSql(
-        QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, Aciklama, "
-                       "Alarmvar, Alarmgun, Alarmsaat, Alarmdak)"));
-    q.addSql(
-        QStringLiteral("Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, :Aciklama, "
-                       ":Alarmvar, :Alarmgun, :Alarmsaat, :Alarmdak)"));
     for (int i = 0; i < adet; ++i) {
         const QDate gun = kBugun.addDays(rnd.bounded(-1826, 1826));
         const QTime bas = QTime(7, 0).addSecs(rnd.bounded(48) * 15 * 60);
@@ -89,18 +82,18 @@ void randevularEkle(Sorgu& q, int adet, const QString& onek, bool yalnizAlarm) {
         // Alarm rows of the check are never due at the measured minute.
         const QDate alarmGunu = yalnizAlarm ? kBugun.addDays(rnd.bounded(-1826, 1826)) : gun;
         const int alarmSaati = yalnizAlarm && alarmGunu == kBugun ? 3 : bas.hour();
-        q.paramText(QStringLiteral("Ajid"), onek + QString::number(i));
-        q.paramDate(QStringLiteral("Bastar"), gun);
-        q.paramDate(QStringLiteral("Bittar"), bit.date());
-        q.paramText(QStringLiteral("Bassaat"), bas.toString(QStringLiteral("HH:mm:ss")));
-        q.paramText(QStringLiteral("Bitsaat"), bit.time().toString(QStringLiteral("HH:mm:ss")));
-        q.paramText(QStringLiteral("Aciklama"),
-                    QStringLiteral("Görüşme %1 - müşteri ziyareti").arg(i));
-        q.paramInt(QStringLiteral("Alarmvar"), alarm ? 2 : 1);
-        q.paramDate(QStringLiteral("Alarmgun"), alarm ? alarmGunu : Zaman::SifirTarih());
-        q.paramInt(QStringLiteral("Alarmsaat"), alarm ? alarmSaati : 0);
-        q.paramInt(QStringLiteral("Alarmdak"), alarm ? bas.minute() : 0);
-        q.Execute();
+        RandevuSatiri r;
+        r.ajid = onek + QString::number(i);
+        r.bastar = gun;
+        r.bittar = bit.date();
+        r.bassaat = bas;
+        r.bitsaat = bit.time();
+        r.aciklama = QStringLiteral("Görüşme %1 - müşteri ziyareti").arg(i);
+        r.alarm = alarm;
+        r.alarmgun = alarmGunu;
+        r.alarmsaat = alarmSaati;
+        r.alarmdak = bas.minute();
+        RandevuYaz(q, r);
     }
     Dm->DB_Zafo.Calistir(QStringLiteral("COMMIT"));
 }

@@ -15,6 +15,7 @@
 
 #include "alarm.h"
 #include "alarmdeposu.h"
+#include "randevuyazici.h"
 #include "sorgu.h"
 #include "udm.h"
 #include "zaman.h"
@@ -28,13 +29,6 @@ void doldur(TDm& dm, int adet) {
     QRandomGenerator rnd(20261207u + static_cast<quint32>(adet));
     Sorgu q(dm.DB_Zafo);
     dm.DB_Zafo.Calistir(QStringLiteral("BEGIN"));
-    q.addSql(
-        QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, Aciklama, "
-                       "Alarmvar, Alarmgun, Alarmsaat, Alarmdak)"));
-    q.addSql(
-        QStringLiteral("Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, :Aciklama, "
-                       ":Alarmvar, :Alarmgun, :Alarmsaat, :Alarmdak)"));
-    const QString satirlar = q.sql();
     for (int i = 0; i < adet; ++i) {
         const QDate gun = kBugun.addDays(rnd.bounded(-1826, 1826));
         const QTime bas = QTime(7, 0).addSecs(rnd.bounded(48) * 15 * 60);
@@ -44,19 +38,17 @@ void doldur(TDm& dm, int adet) {
         QDate alarmGunu = simdi ? kBugun : gun;
         int saat = simdi ? kSaat.hour() : bas.hour();
         if (!simdi && alarmGunu == kBugun && saat == kSaat.hour()) saat = 3;
-        q.setSql(satirlar);
-        q.paramText(QStringLiteral("Ajid"), QStringLiteral("r%1").arg(i));
-        q.paramDate(QStringLiteral("Bastar"), gun);
-        q.paramDate(QStringLiteral("Bittar"), gun);
-        q.paramText(QStringLiteral("Bassaat"), bas.toString(QStringLiteral("HH:mm:ss")));
-        q.paramText(QStringLiteral("Bitsaat"),
-                    bas.addSecs(3600).toString(QStringLiteral("HH:mm:ss")));
-        q.paramText(QStringLiteral("Aciklama"), QStringLiteral("Görüşme %1").arg(i));
-        q.paramInt(QStringLiteral("Alarmvar"), alarm || simdi ? 2 : 1);
-        q.paramDate(QStringLiteral("Alarmgun"), alarm || simdi ? alarmGunu : Zaman::SifirTarih());
-        q.paramInt(QStringLiteral("Alarmsaat"), alarm || simdi ? saat : 0);
-        q.paramInt(QStringLiteral("Alarmdak"), simdi ? kSaat.minute() : (alarm ? bas.minute() : 0));
-        q.Execute();
+        RandevuSatiri r;
+        r.ajid = QStringLiteral("r%1").arg(i);
+        r.bastar = r.bittar = gun;
+        r.bassaat = bas;
+        r.bitsaat = bas.addSecs(3600);
+        r.aciklama = QStringLiteral("Görüşme %1").arg(i);
+        r.alarm = alarm || simdi;
+        r.alarmgun = alarmGunu;
+        r.alarmsaat = saat;
+        r.alarmdak = simdi ? kSaat.minute() : bas.minute();
+        RandevuYaz(q, r);
     }
     dm.DB_Zafo.Calistir(QStringLiteral("COMMIT"));
 }

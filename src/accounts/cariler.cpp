@@ -2,13 +2,13 @@
 
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "fihristkaydi.h"
 #include "jetdosyasi.h"
 #include "logooturum.h"
 #include "parametreler.h"
 #include "sema.h"
 #include "sorgu.h"
 #include "veritabani.h"
-#include "zaman.h"
 
 namespace Cariler {
 
@@ -92,7 +92,10 @@ std::optional<Baglanti> BaglantiOku(Sorgu& q) {
         b.ticserver = q.fieldText(QStringLiteral("Ticserver"));
         b.ticveritab = q.fieldText(QStringLiteral("Ticveritab"));
         b.ticuser = q.fieldText(QStringLiteral("Ticuser"));
-        b.ticpass = Parametreler::TicariParola(q.fieldText(QStringLiteral("Ticpass")));
+        // Only the ERP needs the password; the desktop's secret store, which
+        // may keep the interface waiting, is asked only then.
+        const QString sutundaki = q.fieldText(QStringLiteral("Ticpass"));
+        b.ticpass = b.ticprogram == LogoErp ? Parametreler::TicariParola(sutundaki) : sutundaki;
         b.ticsirket = q.fieldText(QStringLiteral("Ticsirket"));
         b.ticdonem = q.fieldText(QStringLiteral("Ticdonem"));
     });
@@ -126,48 +129,32 @@ Sonuc CarileriYukle(Sorgu& q) {
     return Yukle(BaglantiOku(q));
 }
 
-qint64 AdresDefterineEkle(Sorgu& q, const KartAdresi& kart) {
-    QString ad = kart.yetkili.simplified();
-    QString soyad;
-    const qsizetype bosluk = ad.lastIndexOf(u' ');
+QString AdresDefterineEkle(Sorgu& q, const KartAdresi& kart) {
+    FihristKaydi k;
+    k.ad = kart.yetkili.simplified();
+    const qsizetype bosluk = k.ad.lastIndexOf(u' ');
     if (bosluk > 0) {
-        soyad = ad.mid(bosluk + 1);
-        ad.truncate(bosluk);
+        k.soyad = k.ad.mid(bosluk + 1);
+        k.ad.truncate(bosluk);
     }
-    const QString notlar =
-        kart.carikod.trimmed().isEmpty() ? QString() : QStringLiteral("Cari Kod: ") + kart.carikod;
-    const std::pair<const char*, QString> alanlar[] = {
-        {"Ad", ad},
-        {"Soyad", soyad},
-        {"Sirket", kart.unvan.simplified()},
-        {"Adres1", kart.adres1.simplified()},
-        {"Adres2", kart.adres2.simplified()},
-        {"Adres3", kart.adres3.simplified()},
-        {"Sehir", kart.sehir.simplified()},
-        {"Telefon1", kart.telefon1.simplified()},
-        {"Telefon2", kart.telefon2.simplified()},
-        {"Faks", kart.faks.simplified()},
-        {"Notlar", notlar},
-    };
-    q.Close();
-    q.clearSql();
-    q.addSql(QStringLiteral(
-        "Insert Into Adresler (Ad, Soyad, Sirket, Adres1, Adres2, Adres3, "
-        "Sehir, Telefon1, Telefon2, Faks, Notlar, Keyvalue, Dogumtarihi, Ozeltarih)"));
-    q.addSql(QStringLiteral(
-        "Values (:Ad, :Soyad, :Sirket, :Adres1, :Adres2, :Adres3, :Sehir, "
-        ":Telefon1, :Telefon2, :Faks, :Notlar, :Keyvalue, :Dogumtarihi, :Ozeltarih)"));
-    for (const auto& [sutun, deger] : alanlar) {
-        const QString ad1 = QLatin1String(sutun);
-        const int sinir = Sema::Uzunluk(QStringLiteral("Adresler"), ad1);
-        q.paramText(ad1, sinir > 0 ? deger.left(sinir) : deger);
+    k.sirket = kart.unvan.simplified();
+    k.adres1 = kart.adres1.simplified();
+    k.adres2 = kart.adres2.simplified();
+    k.adres3 = kart.adres3.simplified();
+    k.sehir = kart.sehir.simplified();
+    k.telefon1 = kart.telefon1.simplified();
+    k.telefon2 = kart.telefon2.simplified();
+    k.faks = kart.faks.simplified();
+    if (!kart.carikod.trimmed().isEmpty()) k.notlar = QStringLiteral("Cari Kod: ") + kart.carikod;
+    // A card's texts may be longer than the address book keeps.
+    for (const FihristSutunu& s : FihristSutunlari()) {
+        const int sinir = Sema::Uzunluk(QStringLiteral("Adresler"), QLatin1String(s.sutun));
+        if (sinir > 0) (k.*s.alan).truncate(sinir);
     }
-    q.paramText(QStringLiteral("Keyvalue"), Veritabani::RastgeleAnahtar());
-    // No dates: the zero date, as the entry window stores an empty date field.
-    q.paramDate(QStringLiteral("Dogumtarihi"), Zaman::SifirTarih());
-    q.paramDateTime(QStringLiteral("Ozeltarih"), QDateTime(Zaman::SifirTarih(), QTime(0, 0)));
-    q.Execute();
-    return q.lastInsertId();
+    // No dates: stored as the zero date, as the entry window stores an empty date field.
+    k.keyvalue = Veritabani::RastgeleAnahtar();
+    FihristKayitlari::Yaz(q.baglanti(), k);
+    return k.keyvalue;
 }
 
 }  // namespace Cariler

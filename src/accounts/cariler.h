@@ -58,11 +58,11 @@ struct KartAdresi {
     QString telefon1, telefon2, faks;
 };
 
-// Adds the card to the address book as a contact: the title as the company,
-// the authorised person as first name and surname (the last word), the
-// address lines, city and phones, and the card code in the notes. Texts are
-// cut to the columns' lengths. Returns the new row's Sirano; a failing
-// statement raises DbHatasi.
-qint64 AdresDefterineEkle(Sorgu& q, const KartAdresi& kart);
+// Adds the card to the address book as a new contact, through the address
+// book's own writer: the title as the company, the authorised person as first
+// name and surname (the last word), the address lines, city and phones, and
+// the card code in the notes. Texts are cut to the columns' lengths. Returns
+// the new contact's record key; a failing statement raises DbHatasi.
+QString AdresDefterineEkle(Sorgu& q, const KartAdresi& kart);
 
 }  // namespace Cariler

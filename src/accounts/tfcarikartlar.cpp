@@ -212,7 +212,10 @@ void TFCarikartlar::AdresDefterineEkle() {
             ++eklenen;
         }
     } catch (const DbHatasi& hata) {
-        HataGoster(QStringLiteral("Kart adres defterine eklenemedi: %1 !..").arg(hata.mesaj()), 0);
+        // The engine's own text is English; the user reads what happened and what to do.
+        HataGoster(
+            QStringLiteral("Kart adres defterine eklenemedi !..\n%1").arg(hata.kullaniciMetni()),
+            0);
     }
     if (eklenen == 1)
         LDurum->setText(
@@ -228,10 +231,17 @@ void TFCarikartlar::CsvKaydet() {
                                        QDir::home().filePath(QStringLiteral("Cari Kartlar.csv")),
                                        QStringLiteral("CSV dosyası (*.csv)"));
     if (dosya.isEmpty()) return;
-    QSaveFile f(dosya);
     // UTF-8 with its mark, so that spreadsheets read the Turkish letters right.
     const QByteArray veri = QByteArray("\xEF\xBB\xBF") + model_->Csv().toUtf8();
-    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit()) {
+    // The folder may be on a share that is slow to answer: the window waits
+    // without freezing the program.
+    const auto yazildi =
+        ArkaPlan::Calistir<bool>(this, QStringLiteral("Dosya kaydediliyor ..."), [dosya, veri] {
+            QSaveFile f(dosya);
+            return f.open(QIODevice::WriteOnly) && f.write(veri) == veri.size() && f.commit();
+        });
+    if (!yazildi) return;
+    if (!*yazildi) {
         HataGoster(QStringLiteral("Dosya kaydedilemedi: %1 !..").arg(dosya), 0);
         return;
     }

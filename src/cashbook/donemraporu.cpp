@@ -21,21 +21,6 @@ int DonemRaporu::sayfaSayisi() const {
     return n == 0 ? 1 : (n + kSayfaSatiri - 1) / kSayfaSatiri;
 }
 
-DonemToplami DonemToplamlari(Sorgu& q, const QDate& bas, const QDate& son) {
-    DonemToplami t;
-    q.Close();
-    q.clearSql();
-    q.addSql(QStringLiteral("Select Sum(Giren) As Girtop, Sum(Cikan) As Ciktop From Kasahar"));
-    q.addSql(QStringLiteral("Where (Tarih >= :Bas) And (Tarih <= :Son)"));
-    q.paramDate(QStringLiteral("Bas"), bas);
-    q.paramDate(QStringLiteral("Son"), son);
-    q.Open();
-    t.giren = q.fieldFloat(QStringLiteral("Girtop"));
-    t.cikan = q.fieldFloat(QStringLiteral("Ciktop"));
-    q.Close();
-    return t;
-}
-
 DonemRaporu DonemRaporuHazirla(Sorgu& q, const QDate& bas, const QDate& son) {
     DonemRaporu r;
     r.bas = bas;

@@ -38,16 +38,8 @@ struct DonemRaporu {
     int sayfaSayisi() const;
 };
 
-// The income and expense of the days bas..son (both included), as the
-// database sums them; 0 over no rows.
-struct DonemToplami {
-    double giren = 0.0;
-    double cikan = 0.0;
-};
-DonemToplami DonemToplamlari(Sorgu& q, const QDate& bas, const QDate& son);
-
 // Reads the report of the days bas..son (both included; an empty report when
-// son is before bas). The totals are the database's own sums.
+// son is before bas). The totals are the day sums' (DonemToplamlari).
 DonemRaporu DonemRaporuHazirla(Sorgu& q, const QDate& bas, const QDate& son);
 
 // The running balance per day as a line chart; the caller owns it.

@@ -38,6 +38,13 @@ KasaToplami KasaToplamlari(Sorgu& q, const QDate& gun) {
     return t;
 }
 
+DonemToplami DonemToplamlari(Sorgu& q, const QDate& bas, const QDate& son) {
+    DonemToplami t;
+    topla(q, QStringLiteral("(Tarih >= :Bas) And (Tarih <= :Tarih)"), bas, son, &t.giren, &t.cikan);
+    q.Close();
+    return t;
+}
+
 KasaDevirHafizasi::Damga KasaDevirHafizasi::damgaOku(Sorgu& q) {
     q.Close();
     q.clearSql();

@@ -16,6 +16,14 @@ struct KasaToplami {
 // show: rows with the zero date count in every later day's carried balance.
 KasaToplami KasaToplamlari(Sorgu& q, const QDate& gun);
 
+// The income and expense of the days bas..son (both included), from the day
+// sums; 0 over no days.
+struct DonemToplami {
+    double giren = 0.0;
+    double cikan = 0.0;
+};
+DonemToplami DonemToplamlari(Sorgu& q, const QDate& bas, const QDate& son);
+
 // The same totals, remembering the last day's carried balance: a step of a
 // day, or of a few, only reads the days in between instead of every earlier
 // row. The remembered balance serves only while the file is unchanged (the

@@ -87,7 +87,7 @@ void TFDonemRaporu::Hesapla() {
     try {
         rapor_ = DonemRaporuHazirla(Dm->Q_Temp, bas, son);
     } catch (const DbHatasi& hata) {
-        HataGoster(QStringLiteral("Rapor hazırlanamadı: %1 !..").arg(hata.mesaj()), 0);
+        HataGoster(QStringLiteral("Rapor hazırlanamadı !..\n%1").arg(hata.kullaniciMetni()), 0);
         return;
     }
     EDevirBas->setText(Turkce::Tutar(rapor_.devirBas));

@@ -24,6 +24,7 @@
 #include "logo.h"
 #include "mesaj.h"
 #include "moduller.h"
+#include "sahtekasa.h"
 #include "sorgu.h"
 #include "tdssunucu.h"
 #include "tfcarikartlar.h"
@@ -92,6 +93,7 @@ private slots:
     void uyarilar();
     void paramsOkunamazsaHataGosterilir();
     void zafoKartlariTurkceSirada();
+    void sirketDosyasiParolaSormaz();
     void logoKartlari();
     void bosListeMesajsiz();
     void yenidenGosterilinceOkunmaz();
@@ -104,6 +106,7 @@ private slots:
     void basliktanSiralama();
     void tumunuSecKopyala();
     void adresDefterineEkle();
+    void adresDefterineEklenemedi();
     void csvKaydet();
     void yenileOkurImlecKalir();
     void sessizSunucuIptal();
@@ -151,6 +154,25 @@ void satirSec(QWidget* w, int satir) {
 
 QString seciliUnvan(QWidget* w) {
     return izgara(w)->currentIndex().siblingAtColumn(1).data().toString();
+}
+
+// Opens the grid's menu over a row and picks the item of that caption;
+// false when the menu had no such item.
+bool menudenSec(TFCarikartlar* w, int satir, const QString& baslik) {
+    bool tiklandi = false;
+    QTimer::singleShot(0, [&tiklandi, baslik] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text() == baslik) {
+                tiklandi = true;
+                a->trigger();
+            }
+        menu->close();
+    });
+    const QRect hucre = izgara(w)->visualRect(w->model()->index(satir, 1));
+    emit izgara(w)->customContextMenuRequested(hucre.center());
+    return tiklandi;
 }
 
 // Types the text into the field one character at a time, as a user does
@@ -295,6 +317,32 @@ void TstCarikartlar::zafoKartlariTurkceSirada() {
 
 // The ERP's cards: the city under "Adres-3", "Yetkili" and "Şehir" empty; the
 // list comes in the server's order, which the statement asks to be by title.
+// The company file needs no password: reading its cards does not ask the
+// desktop's secret store, which may keep the interface waiting (or ask to be
+// unlocked) for nothing.
+void TstCarikartlar::sirketDosyasiParolaSormaz() {
+    struct SayanKasa : SahteKasa {
+        int okuma = 0;
+        std::optional<QString> Oku(const QString& ad) override {
+            ++okuma;
+            return SahteKasa::Oku(ad);
+        }
+    };
+    auto kasa = std::make_unique<SayanKasa>();
+    SayanKasa* sayan = kasa.get();
+    std::unique_ptr<ParolaKasasi::Kasa> onceki = ParolaKasasi::Kur(std::move(kasa));
+    HesapOrtami o;
+    kartlarKur(o);
+    {
+        TFCarikartlar w;
+        w.show();
+        QCOMPARE(w.model()->rowCount(), 8);
+    }
+    const int okuma = sayan->okuma;
+    ParolaKasasi::Kur(std::move(onceki));
+    QCOMPARE(okuma, 0);
+}
+
 void TstCarikartlar::logoKartlari() {
     HesapOrtami o;
     TdsSunucu sunucu;
@@ -566,20 +614,7 @@ void TstCarikartlar::adresDefterineEkle() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     satirSec(&w, 6);  // after Şule, before Zeytin
-    bool tiklandi = false;
-    QTimer::singleShot(0, [&tiklandi] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return;
-        for (QAction* a : menu->actions())
-            if (a->text() == QStringLiteral("Adres Defterine Ekle")) {
-                tiklandi = true;
-                a->trigger();
-            }
-        menu->close();
-    });
-    const QRect hucre = izgara(&w)->visualRect(w.model()->index(6, 1));
-    emit izgara(&w)->customContextMenuRequested(hucre.center());
-    QVERIFY(tiklandi);
+    QVERIFY(menudenSec(&w, 6, QStringLiteral("Adres Defterine Ekle")));
     Sorgu q(o.dm.DB_Zafo);
     q.setSql(QStringLiteral("Select * From Adresler"));
     q.Open();
@@ -593,6 +628,33 @@ void TstCarikartlar::adresDefterineEkle() {
     QCOMPARE(q.fieldText(QStringLiteral("Notlar")), QStringLiteral("Cari Kod: 120.1"));
     QCOMPARE(q.fieldText(QStringLiteral("Keyvalue")).size(), 20);
     QVERIFY(MesajTest::Gosterilenler().isEmpty());
+}
+
+// A contact that cannot be written is reported in Turkish, with what to do,
+// and nothing is half added.
+void TstCarikartlar::adresDefterineEklenemedi() {
+    HesapOrtami o;
+    kartlarKur(o);
+    TFCarikartlar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    satirSec(&w, 0);
+    Sorgu q(o.dm.DB_Zafo);
+    q.setSql(QStringLiteral("PRAGMA query_only = 1"));
+    q.Execute();
+    QVERIFY(menudenSec(&w, 0, QStringLiteral("Adres Defterine Ekle")));
+    q.setSql(QStringLiteral("PRAGMA query_only = 0"));
+    q.Execute();
+    QCOMPARE(MesajTest::Gosterilenler().size(), 1);
+    const QString metin = MesajTest::Gosterilenler().first().metin;
+    QVERIFY2(metin.startsWith(QStringLiteral("Kart adres defterine eklenemedi !..")),
+             qPrintable(metin));
+    QVERIFY2(metin.contains(QStringLiteral("salt okunur")), qPrintable(metin));
+    QVERIFY2(!metin.contains(QStringLiteral("readonly")), qPrintable(metin));
+    QVERIFY(w.findChild<QLabel*>(QStringLiteral("LDurum"))->text().isEmpty());
+    q.setSql(QStringLiteral("Select count(*) As n From Adresler"));
+    q.Open();
+    QCOMPARE(q.fieldInt(QStringLiteral("n")), 0);
 }
 
 // The rows shown, in the grid's order, with the titles; values holding the

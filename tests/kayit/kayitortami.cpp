@@ -84,6 +84,13 @@ QPointer<QTimer> ModalGelince(std::function<void(QDialog*)> adim) {
     return zamanlayici;
 }
 
+void KasaHareketi(KayitOrtami& o, const QDate& gun, double giren, double cikan,
+                  const QString& aciklama) {
+    o.sql(QStringLiteral("Insert Into Kasahar (Tarih, Saat, Giren, Cikan, Aciklama) Values (:p1, "
+                         "'10:00', :p2, :p3, :p4)"),
+          {gun, giren, cikan, aciklama});
+}
+
 void OdagaTus(QWidget* pencere, Qt::Key tus, Qt::KeyboardModifiers degistirici) {
     QWidget* hedef = pencere->focusWidget() ? pencere->focusWidget() : pencere;
     QTest::keyClick(hedef, tus, degistirici);

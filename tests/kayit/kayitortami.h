@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -32,6 +33,10 @@ struct KayitOrtami {
     QTemporaryDir dizin;
     std::unique_ptr<TDm> dm;
 };
+
+// Adds a movement of the cash book at 10:00 of the day.
+void KasaHareketi(KayitOrtami& o, const QDate& gun, double giren, double cikan,
+                  const QString& aciklama = QString());
 
 // Runs adim on the next modal dialog as soon as it is open (the caller then
 // enters its exec()). A dialog still open after adim is left to the caller.

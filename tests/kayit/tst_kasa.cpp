@@ -18,13 +18,6 @@ namespace {
 
 const QDate kGun1(2026, 4, 14);
 
-void hareket(KayitOrtami& o, const QDate& gun, double giren, double cikan,
-             const QString& aciklama = QString()) {
-    o.sql(QStringLiteral("Insert Into Kasahar (Tarih, Saat, Giren, Cikan, Aciklama) Values (:p1, "
-                         "'10:00', :p2, :p3, :p4)"),
-          {gun, giren, cikan, aciklama});
-}
-
 // The four values as the window shows them.
 QStringList etiketler(const TFKasahar& w) {
     return {w.EDevirtop->text(), w.EGirtop->text(), w.ECiktop->text(), w.EKasatoplam->text()};
@@ -105,10 +98,10 @@ void TstKasa::gunGunToplamlar() {
     QFETCH(int, gun);
     QFETCH(QStringList, beklenen);
     KayitOrtami o;
-    hareket(o, kGun1, 100, 0);
-    hareket(o, kGun1, 0, 30);
-    hareket(o, kGun1.addDays(1), 50, 0);
-    hareket(o, kGun1.addDays(3), 0, 200);
+    KasaHareketi(o, kGun1, 100, 0);
+    KasaHareketi(o, kGun1, 0, 30);
+    KasaHareketi(o, kGun1.addDays(1), 50, 0);
+    KasaHareketi(o, kGun1.addDays(3), 0, 200);
     const QDate d = kGun1.addDays(gun - 1);
     const KasaToplami t = KasaToplamlari(o.q(), d);
     QCOMPARE(QStringList({Turkce::Tutar(t.devir), Turkce::Tutar(t.gunGiren),
@@ -125,10 +118,10 @@ void TstKasa::gunGunToplamlar() {
 
 void TstKasa::sifirTarihVeBaskaGunler() {
     KayitOrtami o;
-    hareket(o, Zaman::SifirTarih(), 1000, 0, QStringLiteral("açılış"));
-    hareket(o, kGun1.addDays(-400), 0, 10);
-    hareket(o, kGun1, 5, 0, QStringLiteral("bugün"));
-    hareket(o, kGun1.addDays(1), 7, 0);
+    KasaHareketi(o, Zaman::SifirTarih(), 1000, 0, QStringLiteral("açılış"));
+    KasaHareketi(o, kGun1.addDays(-400), 0, 10);
+    KasaHareketi(o, kGun1, 5, 0, QStringLiteral("bugün"));
+    KasaHareketi(o, kGun1.addDays(1), 7, 0);
     TFKasahar w;
     ac(w, kGun1);
     QCOMPARE(etiketler(w), QStringList({"990,00", "5,00", "0,00", "995,00"}));
@@ -174,8 +167,8 @@ void TstKasa::bicimler() {
     QFETCH(QString, izgarada);
     QFETCH(QString, toplamda);
     KayitOrtami o;
-    hareket(o, kGun1, tutar, 0);
-    hareket(o, kGun1, 0, tutar);
+    KasaHareketi(o, kGun1, tutar, 0);
+    KasaHareketi(o, kGun1, 0, tutar);
     TFKasahar w;
     ac(w, kGun1);
     QCOMPARE(w.DbGiren->modeli()->hucreMetni(0, 2), izgarada);
@@ -191,8 +184,8 @@ void TstKasa::bicimler() {
 
 void TstKasa::yeniGelirSonSatirdaOdakta() {
     KayitOrtami o;
-    hareket(o, kGun1, 10, 0, QStringLiteral("eski"));
-    hareket(o, kGun1, 0, 4, QStringLiteral("gider"));
+    KasaHareketi(o, kGun1, 10, 0, QStringLiteral("eski"));
+    KasaHareketi(o, kGun1, 0, 4, QStringLiteral("gider"));
     TFKasahar w;
     ac(w, kGun1);
     Zaman::Ayarla(QDateTime(kGun1, QTime(16, 45)));
@@ -220,7 +213,7 @@ void TstKasa::yeniGelirSonSatirdaOdakta() {
 
 void TstKasa::eksiGirenToplamiDusurur() {
     KayitOrtami o;
-    hareket(o, kGun1, 100, 0);
+    KasaHareketi(o, kGun1, 100, 0);
     TFKasahar w;
     ac(w, kGun1);
     ModalGelince([](QDialog* d) {
@@ -238,9 +231,9 @@ void TstKasa::eksiGirenToplamiDusurur() {
 
 void TstKasa::gelirGidereDonusur() {
     KayitOrtami o;
-    hareket(o, kGun1, 40, 0, QStringLiteral("a"));
-    hareket(o, kGun1, 60, 0, QStringLiteral("dönecek"));
-    hareket(o, kGun1, 0, 5, QStringLiteral("b"));
+    KasaHareketi(o, kGun1, 40, 0, QStringLiteral("a"));
+    KasaHareketi(o, kGun1, 60, 0, QStringLiteral("dönecek"));
+    KasaHareketi(o, kGun1, 0, 5, QStringLiteral("b"));
     TFKasahar w;
     ac(w, kGun1);
     QVERIFY(w.Q_Giren.Locate(QStringLiteral("Sirano"), 2));
@@ -306,7 +299,7 @@ void TstKasa::dogrulama() {
 
 void TstKasa::tarihAlanindaTuslar() {
     KayitOrtami o;
-    hareket(o, kGun1, 10, 0);
+    KasaHareketi(o, kGun1, 10, 0);
     TFKasahar w;
     ac(w, kGun1);
     w.ETarih->setFocus();
@@ -331,14 +324,14 @@ void TstKasa::tarihAlanindaTuslar() {
 
 void TstKasa::cikistaToplamlarYenilenir() {
     KayitOrtami o;
-    hareket(o, kGun1, 10, 0, QStringLiteral("ilk"));
+    KasaHareketi(o, kGun1, 10, 0, QStringLiteral("ilk"));
     TFKasahar w;
     ac(w, kGun1);
     w.DbGiren->setFocus();
     ModalGelince([&](QDialog* d) {
         // Written elsewhere while the entry window is open, then Esc.
-        hareket(o, kGun1.addDays(-1), 3, 0);
-        hareket(o, kGun1, 7, 0, QStringLiteral("sonra"));
+        KasaHareketi(o, kGun1.addDays(-1), 3, 0);
+        KasaHareketi(o, kGun1, 7, 0, QStringLiteral("sonra"));
         QTest::keyClick(d->focusWidget(), Qt::Key_Escape);
     });
     OdagaTus(&w, Qt::Key_F8);
@@ -348,8 +341,8 @@ void TstKasa::cikistaToplamlarYenilenir() {
 
 void TstKasa::silme() {
     KayitOrtami o;
-    for (const char* a : {"g1", "g2", "g3"}) hareket(o, kGun1, 10, 0, QLatin1String(a));
-    for (const char* a : {"c1", "c2"}) hareket(o, kGun1, 0, 1, QLatin1String(a));
+    for (const char* a : {"g1", "g2", "g3"}) KasaHareketi(o, kGun1, 10, 0, QLatin1String(a));
+    for (const char* a : {"c1", "c2"}) KasaHareketi(o, kGun1, 0, 1, QLatin1String(a));
     TFKasahar w;
     ac(w, kGun1);
     QVERIFY(w.Q_Giren.Locate(QStringLiteral("Aciklama"), QStringLiteral("g2")));

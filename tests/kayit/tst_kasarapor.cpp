@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "alanlar.h"
+#include "baglanti.h"
 #include "donemraporu.h"
 #include "dosyasecimi.h"
 #include "kayitortami.h"
@@ -20,13 +21,6 @@
 namespace {
 
 const QDate kBas(2026, 3, 1);
-
-void hareket(KayitOrtami& o, const QDate& gun, double giren, double cikan,
-             const QString& aciklama = QString()) {
-    o.sql(QStringLiteral("Insert Into Kasahar (Tarih, Saat, Giren, Cikan, Aciklama) Values (:p1, "
-                         "'10:00', :p2, :p3, :p4)"),
-          {gun, giren, cikan, aciklama});
-}
 
 // A program of poppler-utils run on a file; its output as text.
 QString poppler(const QString& program, const QStringList& argumanlar) {
@@ -54,6 +48,7 @@ private slots:
     void pdfSayfalari_data();
     void pdfSayfalari();
     void kasaPenceresinden();
+    void kilitliDosyadaRapor();
 };
 
 // Sums, carried balances and the day-by-day balance against the database's
@@ -69,9 +64,9 @@ void TstKasaRapor::rastgeleHareketlerSqlToplamiyla() {
         const QDate tarih = gun == -60 ? Zaman::SifirTarih() : kBas.addDays(gun);
         const double tutar = double(rnd.bounded(1, 1000000)) / 100.0;
         if (rnd.bounded(2))
-            hareket(o, tarih, tutar, 0);
+            KasaHareketi(o, tarih, tutar, 0);
         else
-            hareket(o, tarih, 0, tutar);
+            KasaHareketi(o, tarih, 0, tutar);
     }
     o.sql(QStringLiteral("Commit"));
     const QDate son = kBas.addDays(59);
@@ -124,11 +119,11 @@ void TstKasaRapor::pdfSayfalari() {
     QFETCH(int, hareketSayisi);
     QFETCH(int, sayfa);
     KayitOrtami o;
-    hareket(o, kBas.addDays(-1), 1500.25, 0, QStringLiteral("devir"));
+    KasaHareketi(o, kBas.addDays(-1), 1500.25, 0, QStringLiteral("devir"));
     o.sql(QStringLiteral("Begin"));
     for (int i = 0; i < hareketSayisi; ++i)
-        hareket(o, kBas.addDays(i % 28), i % 2 ? 0 : 1000, i % 2 ? 10.5 : 0,
-                QStringLiteral("Hareket %1 ığüşöç").arg(i + 1));
+        KasaHareketi(o, kBas.addDays(i % 28), i % 2 ? 0 : 1000, i % 2 ? 10.5 : 0,
+                     QStringLiteral("Hareket %1 ığüşöç").arg(i + 1));
     o.sql(QStringLiteral("Commit"));
     const DonemRaporu r = DonemRaporuHazirla(o.q(), kBas, kBas.addDays(30));
     const QString pdf = o.dizin.filePath(QStringLiteral("rapor.pdf"));
@@ -161,11 +156,11 @@ void TstKasaRapor::pdfSayfalari() {
 void TstKasaRapor::kasaPenceresinden() {
     QFile::remove(Yerlesim::DosyaYolu(QStringLiteral("Kovimaro")));
     KayitOrtami o;
-    hareket(o, QDate(2026, 2, 28), 100, 0);
-    hareket(o, QDate(2026, 3, 2), 40, 0);
-    hareket(o, QDate(2026, 3, 3), 0, 15.5);
-    hareket(o, QDate(2026, 3, 5), 0, 1000);
-    hareket(o, QDate(2026, 3, 9), 5, 0);
+    KasaHareketi(o, QDate(2026, 2, 28), 100, 0);
+    KasaHareketi(o, QDate(2026, 3, 2), 40, 0);
+    KasaHareketi(o, QDate(2026, 3, 3), 0, 15.5);
+    KasaHareketi(o, QDate(2026, 3, 5), 0, 1000);
+    KasaHareketi(o, QDate(2026, 3, 9), 5, 0);
     Zaman::Ayarla(QDateTime(QDate(2026, 3, 5), QTime(8, 30)));
     TFKasahar w;
     w.show();
@@ -198,6 +193,32 @@ void TstKasaRapor::kasaPenceresinden() {
     QCOMPARE(noktalar, 5);
     QCOMPARE(sayfaSayisi(pdf), 1);
     QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+// A file another program holds locked: the report says in Turkish what
+// happened and what to do, not the engine's English text.
+void TstKasaRapor::kilitliDosyadaRapor() {
+    KayitOrtami o;
+    KasaHareketi(o, QDate(2026, 3, 2), 40, 0);
+    Zaman::Ayarla(QDateTime(QDate(2026, 3, 5), QTime(8, 30)));
+    TFKasahar w;
+    w.show();
+    o.dm->DB_Zafo.Calistir(QStringLiteral("PRAGMA busy_timeout = 0"));
+    Baglanti baska;
+    baska.setDatabaseName(o.dm->DB_Zafo.databaseName());
+    baska.Open();
+    baska.Calistir(QStringLiteral("BEGIN EXCLUSIVE"));
+    ModalGelince([](QDialog* d) {
+        if (auto* r = qobject_cast<TFDonemRaporu*>(d)) r->BCikis->click();
+    });
+    w.BDonem->click();
+    baska.Calistir(QStringLiteral("ROLLBACK"));
+    const QStringList mesajlar = KayitOrtami::mesajlar();
+    QCOMPARE(mesajlar.size(), 1);
+    QVERIFY2(mesajlar[0].startsWith(QStringLiteral("Rapor hazırlanamadı !..")),
+             qPrintable(mesajlar[0]));
+    QVERIFY2(mesajlar[0].contains(QStringLiteral("kilitli")), qPrintable(mesajlar[0]));
+    QVERIFY2(!mesajlar[0].contains(QStringLiteral("locked")), qPrintable(mesajlar[0]));
 }
 
 KAYIT_TEST_MAIN(TstKasaRapor)
