@@ -21,6 +21,7 @@
 #include "carimodeli.h"
 #include "dbhatasi.h"
 #include "dosyasecimi.h"
+#include "gorunurbaslik.h"
 #include "kayitortak.h"
 #include "kenar.h"
 #include "mesaj.h"
@@ -49,7 +50,7 @@ TFCarikartlar::TFCarikartlar(QWidget* parent)
     DbAdresler->setShowGrid(true);
     DbAdresler->setWordWrap(false);
     DbAdresler->setTabKeyNavigation(false);
-    QHeaderView* baslik = DbAdresler->horizontalHeader();
+    QHeaderView* baslik = GorunurBaslik::Kur(DbAdresler);
     baslik->setSectionResizeMode(QHeaderView::Interactive);
     baslik->setHighlightSections(false);
     const auto& sutunlar = CariModeli::Sutunlar();

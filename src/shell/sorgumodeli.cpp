@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "gorunurbaslik.h"
 #include "sorgu.h"
 #include "turkce.h"
 
@@ -101,6 +102,7 @@ SorguIzgara::SorguIzgara(Sorgu& sorgu, QList<SorguSutunu> sutunlar, QWidget* par
 }
 
 void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
+    GorunurBaslik::Kur(izgara);
     izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
     izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     izgara->setSelectionMode(QAbstractItemView::SingleSelection);

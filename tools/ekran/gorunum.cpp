@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "gorunurbaslik.h"
 #include "umainform.h"
 
 namespace Gorunum {
@@ -117,6 +118,17 @@ int metinGenisligi(const QFontMetrics& fm, const QString& metin) {
     return en;
 }
 
+// A column header's caption, centred as the header lays it out, lies inside
+// the grid's visible width.
+bool basligiGorunur(const QHeaderView* baslik, int sutun, int alan, int genislik) {
+    QRect bolum(baslik->sectionViewportPosition(sutun), 0, baslik->sectionSize(sutun),
+                baslik->height());
+    if (const auto* g = qobject_cast<const GorunurBaslik*>(baslik)) bolum = g->metinAlani(bolum);
+    if (bolum.left() < 0 || bolum.width() < genislik) return false;
+    const int orta = bolum.left() + bolum.width() / 2;
+    return orta + genislik / 2 <= alan;
+}
+
 }  // namespace
 
 QStringList Cakismalar(const QWidget* pencere) {
@@ -188,7 +200,8 @@ QStringList DarSutunlar(const QWidget* pencere) {
             const bool kesik = x + w > alan;
             const bool sagaDayali =
                 m->index(ilkSatir, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
-            if (kesik && (sagaDayali || alan - x < metinGenisligi(hfm, basMetni) + 6))
+            if (kesik &&
+                (sagaDayali || !basligiGorunur(baslik, c, alan, metinGenisligi(hfm, basMetni) + 6)))
                 sonuc.append(QStringLiteral("%1 görünen alanın dışına taşıyor (%2 + %3 > %4)")
                                  .arg(ne)
                                  .arg(x)
