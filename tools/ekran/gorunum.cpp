@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
@@ -41,6 +42,12 @@ const QVector<Adim>& Adimlar() {
          QStringLiteral("FTanimyedek"), QSize(594, 353), false},
         {QStringLiteral("parametreler"), QStringLiteral("MsCalisParametre"),
          QStringLiteral("FParametreler"), QSize(501, 351), false},
+        {QStringLiteral("esitleme"), QStringLiteral("MsEsitleme"), QStringLiteral("FEsitleme"),
+         QSize(), false},
+        {QStringLiteral("kasa-csv-araligi"), QStringLiteral("MsKasaDisaAktar"),
+         QStringLiteral("FTarihAraligi"), QSize(), false},
+        {QStringLiteral("genel-arama"), QStringLiteral("Ctrl+K"), QStringLiteral("FGenelArama"),
+         QSize(560, 420), false},
         {QStringLiteral("temalar"), QStringLiteral("Mstemalar"), QStringLiteral("FTemalar"),
          QSize(442, 310), false},
         {QStringLiteral("hakkinda"), QStringLiteral("Mshakkinda"), QStringLiteral("FHakkinda"),
@@ -49,7 +56,32 @@ const QVector<Adim>& Adimlar() {
     return adimlar;
 }
 
+const QVector<IcAdim>& IcAdimlar() {
+    static const QVector<IcAdim> adimlar = {
+        {QStringLiteral("donem-raporu"), QStringLiteral("BKasahar"), QStringLiteral("BDonem"),
+         QStringLiteral("FDonemRaporu"), QSize()},
+        {QStringLiteral("dogum-gunleri"), QStringLiteral("SbAjanda"),
+         QStringLiteral("BDogumGunleri"), QStringLiteral("FDogumGunleri"), QSize(420, 360)},
+    };
+    return adimlar;
+}
+
+const QStringList& GirisDugmeleri() {
+    static const QStringList dugmeler = {QStringLiteral("BYeni"), QStringLiteral("Bekle"),
+                                         QStringLiteral("BDuzelt")};
+    return dugmeler;
+}
+
 bool Tetikle(TFMainform& ana, const QString& tetik) {
+    const QKeySequence tus(tetik, QKeySequence::PortableText);
+    if (tetik.contains(QLatin1Char('+')) && !tus.isEmpty()) {
+        for (QShortcut* k : ana.findChildren<QShortcut*>()) {
+            if (k->key() != tus || !k->isEnabled()) continue;
+            emit k->activated();
+            return true;
+        }
+        return false;
+    }
     if (auto* b = ana.findChild<QToolButton*>(tetik)) {
         b->click();
         return true;
