@@ -95,6 +95,8 @@ private slots:
     void takvimAltiHafta();
     void masaustuUyarisi();
     void kacirilanAlarmlar();
+    void tekrarSorusu_data();
+    void tekrarSorusu();
 
 private:
     QTemporaryDir dizin_;
@@ -416,6 +418,42 @@ void TstGorunum::kacirilanAlarmlar() {
     QCOMPARE(ad, QStringLiteral("FKacirilanAlarmlar"));
     QCOMPARE(satir, 6);
     QCOMPARE(boyut, QSize(560, 360).expandedTo(enAz));
+    QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
+}
+
+void TstGorunum::tekrarSorusu_data() {
+    QTest::addColumn<QString>("dugme");
+    QTest::newRow("Düzelt") << QStringLiteral("BDuzelt");
+    QTest::newRow("Sil") << QStringLiteral("BSil");
+}
+
+void TstGorunum::tekrarSorusu() {
+    // An occurrence of the weekly meeting picked in the day view: the agenda
+    // asks which of the series is meant, in a window of three answers.
+    QFETCH(QString, dugme);
+    QVERIFY(Gorunum::Tetikle(*ana_, QStringLiteral("SbAjanda")));
+    QWidget* ajanda = nullptr;
+    QTRY_VERIFY((ajanda = ana_->findChild<QWidget*>(QStringLiteral("FAjanda"))) &&
+                ajanda->isVisible());
+    QVERIFY(Gorunum::SeriRandevusunuSec(ajanda));
+    auto* b = ajanda->findChild<QAbstractButton*>(dugme);
+    QVERIFY(b && b->isVisible() && b->isEnabled());
+    QStringList dugmeler;
+    QStringList hatalar;
+    // The question as it shows, not answered by the suite's message layer;
+    // closed unanswered, it changes nothing.
+    MesajTest::Etkinlestir(false);
+    const int acilan = modalIcinde([b] { b->click(); },
+                                   [&](QWidget* d) {
+                                       if (!dugmeler.isEmpty()) return;
+                                       for (auto* c : d->findChildren<QAbstractButton*>())
+                                           if (c->isVisible()) dugmeler << c->text();
+                                       hatalar = Gorunum::Hatalar(d);
+                                   });
+    MesajTest::Etkinlestir(true);
+    QCOMPARE(acilan, 1);
+    for (const char* cevap : {"Yalnızca bu randevu", "Bundan sonrakiler", "Tümü"})
+        QVERIFY2(dugmeler.contains(QString::fromUtf8(cevap)), qPrintable(dugmeler.join(", ")));
     QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
 }
 

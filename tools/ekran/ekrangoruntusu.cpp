@@ -118,6 +118,17 @@ void moduller(Cekim& cekim, TFMainform& ana) {
             cekim.modalIcinde(QStringLiteral("giris-%1-%2").arg(kisa, Cekim::Kisalt(dugme)),
                               [b] { b->click(); });
         }
+        // An occurrence of a series picked: "Düzelt" and "Sil" ask which of
+        // the series they are meant for.
+        if (Gorunum::SeriRandevusunuSec(w)) {
+            for (const char* dugme : {"BDuzelt", "BSil"}) {
+                auto* b = w->findChild<QAbstractButton*>(QLatin1String(dugme));
+                if (b && b->isVisible() && b->isEnabled())
+                    cekim.modalIcinde(
+                        QStringLiteral("tekrar-sorusu-") + Cekim::Kisalt(QLatin1String(dugme)),
+                        [b] { b->click(); });
+            }
+        }
         for (const Gorunum::IcAdim& ic : Gorunum::IcAdimlar()) {
             if (ic.modul != adim.tetik) continue;
             auto* b = w->findChild<QAbstractButton*>(ic.dugme);

@@ -20,6 +20,9 @@
 #include <QWidget>
 
 #include "gorunurbaslik.h"
+#include "gunlukplan.h"
+#include "tekrarkayit.h"
+#include "udm.h"
 #include "umainform.h"
 
 namespace Gorunum {
@@ -90,6 +93,26 @@ bool Tetikle(TFMainform& ana, const QString& tetik) {
         if (a->menu()) continue;
         a->trigger();
         return true;
+    }
+    return false;
+}
+
+bool SeriRandevusunuSec(QWidget* ajanda) {
+    auto* plan =
+        ajanda ? ajanda->findChild<GunlukPlanGorunumu*>(QStringLiteral("GunlukPlan")) : nullptr;
+    if (!plan || !Dm) return false;
+    const QDate gun = plan->kolonTarihi(0);
+    const QVector<TekrarSerisi> seriler = TekrarKayit::Seriler(Dm->DB_Zafo, gun);
+    for (const TekrarSerisi& seri : seriler) {
+        if (SeriRandevulari(seri, gun, gun).isEmpty()) continue;
+        const QTime bas = seri.ilk.time();
+        for (int satir = 0; satir < plan->satirSayisi(); ++satir) {
+            if (plan->satirBaslangici(satir) > bas || plan->satirBitisi(satir) <= bas) continue;
+            plan->ustSaatiAyarla(plan->satirBaslangici(satir));
+            plan->hucreSec(QPoint(0, satir), QPoint(0, satir));
+            plan->randevuSec(TekrarKimligi(seri.ajid, gun));
+            return plan->seciliRandevu() == TekrarKimligi(seri.ajid, gun);
+        }
     }
     return false;
 }

@@ -49,6 +49,11 @@ const QStringList& GirisDugmeleri();
 // ("Ctrl+K"). False when the main window has no such thing.
 bool Tetikle(TFMainform& ana, const QString& tetik);
 
+// In the agenda window, picks today's occurrence of the first repeating
+// appointment in the day view, as a click on it does. False when there is
+// none.
+bool SeriRandevusunuSec(QWidget* ajanda);
+
 // Two visible widgets side by side (children of one parent) that overlap.
 QStringList Cakismalar(const QWidget* pencere);
 // Buttons whose text (and icon) does not fit inside them.
