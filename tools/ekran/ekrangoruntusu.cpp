@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -90,6 +91,19 @@ void sekmeliIsleyici(Cekim& cekim, const QString& nesneAdi, const QString& ad) {
             }
             if (!sekmeler) cekim.kaydet(d, ad);
             Cekim::kapat(d);
+        });
+    });
+}
+
+// The search across the modules with a name typed: what it finds in the
+// address book, the agenda and the cash book.
+void aramaIsleyicisi(Cekim& cekim) {
+    cekim.setIsleyici(QStringLiteral("FGenelArama"), [&cekim](QWidget* d) {
+        QTimer::singleShot(100, d, [&cekim, d] {
+            if (auto* alan = d->findChild<QLineEdit*>()) alan->insert(QStringLiteral("Öztürk"));
+            Cekim::bekle(900);
+            denetle(d, QStringLiteral("genel-arama"));
+            cekim.cekVeKapat(d, QStringLiteral("genel-arama"), 0);
         });
     });
 }
@@ -220,6 +234,7 @@ int main(int argc, char** argv) {
     Cekim cekim(argumanlar.at(1));
     bakimIsleyicileri(cekim);
     sekmeliIsleyici(cekim, QStringLiteral("FTanimyedek"), QStringLiteral("yedekleme-tanimlari"));
+    aramaIsleyicisi(cekim);
     ModulleriKaydet();
     TFMainform ana(dm);
     FMainform = &ana;
