@@ -84,7 +84,12 @@ QChart* BakiyeGrafigi(const DonemRaporu& r) {
                     QDateTime(r.gunler.back().gun, QTime(23, 59)));
     auto* y = new QValueAxis(grafik);
     y->setRange(enAz, enCok > enAz ? enCok : enAz + 1.0);
+    // Round steps, and figures written as the window writes its amounts:
+    // "8.000", not "8770" beside "8.769,50".
+    y->applyNiceNumbers();
     y->setLabelFormat(QStringLiteral("%.0f"));
+    grafik->setLocalizeNumbers(true);
+    grafik->setLocale(Turkce::Yerel());
     grafik->addAxis(x, Qt::AlignBottom);
     grafik->addAxis(y, Qt::AlignLeft);
     seri->attachAxis(x);

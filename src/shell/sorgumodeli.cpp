@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "gorunurbaslik.h"
 #include "sorgu.h"
 #include "turkce.h"
 
@@ -118,6 +119,7 @@ void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
 }
 
 void IzgaraKur(QTableView* izgara) {
+    GorunurBaslik::Kur(izgara);
     izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
     izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     izgara->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -109,10 +111,28 @@ void TFZafoMesaj::hazirla(const QString& metin, int tur, bool gorunur1, bool gor
             BOnay2->setText(baslik2);
             BOnay3->setText(baslik3);
             OnayMesaj->setPlainText(metin);
+            setFixedSize(std::max(526, dugmeleriSigdir()), 248);
             break;
         default:
             break;
     }
+}
+
+int TFZafoMesaj::dugmeleriSigdir() {
+    // Each of the question's buttons as wide as its caption needs with some
+    // air on both sides ("Yalnızca bu randevu" is wider than "Evet"), then
+    // the row with the page's margins and the tab frame around it.
+    QPushButton* const dugmeler[3] = {Bonay1, BOnay2, BOnay3};
+    auto* sira = SDialog->layout()->itemAt(1)->layout();
+    int genislik = 0;
+    for (int i = 0; i < 3; ++i) {
+        dugmeler[i]->ensurePolished();
+        dugmeler[i]->setMinimumWidth(std::max(120, dugmeler[i]->sizeHint().width() + 16));
+        if (gorunur_[i]) genislik += dugmeler[i]->minimumWidth() + sira->spacing();
+    }
+    const QMargins kenar = SDialog->layout()->contentsMargins();
+    const int cerceve = 2 * Sayfalar->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
+    return genislik + kenar.left() + kenar.right() + cerceve;
 }
 
 void TFZafoMesaj::showEvent(QShowEvent* olay) {

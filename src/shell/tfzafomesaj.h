@@ -28,6 +28,9 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
+    // Widens the question's buttons to their captions; the width the
+    // visible ones need side by side.
+    int dugmeleriSigdir();
     QTabWidget* Sayfalar;
     QWidget* SHata;
     QWidget* SUyari;

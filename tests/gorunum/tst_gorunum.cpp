@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "alarm.h"
 #include "gorunum.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
@@ -54,6 +56,23 @@ int modalIcinde(const std::function<void()>& adim, const std::function<void(QWid
     return sayi;
 }
 
+// What the checks find wrong in a dialog, on every page of its tabs.
+QStringList sayfalariyla(QWidget* d) {
+    QStringList hatalar = Gorunum::Hatalar(d);
+    for (auto* sekmeler : d->findChildren<QTabWidget*>()) {
+        const int ilk = sekmeler->currentIndex();
+        for (int i = 0; i < sekmeler->count(); ++i) {
+            if (i == ilk) continue;
+            sekmeler->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const QString& h : Gorunum::Hatalar(d))
+                hatalar << sekmeler->tabText(i) + QStringLiteral(": ") + h;
+        }
+        sekmeler->setCurrentIndex(ilk);
+    }
+    return hatalar;
+}
+
 }  // namespace
 
 class TstGorunum : public QObject {
@@ -67,12 +86,17 @@ private slots:
     void moduller();
     void diyaloglar_data();
     void diyaloglar();
+    void icPencereler_data();
+    void icPencereler();
     void yerlesimHatirlanir();
     void basliklarOldugugibi();
     void mesajPencereleriDugmesiz();
     void kasaEnKucukBoyut();
     void takvimAltiHafta();
     void masaustuUyarisi();
+    void kacirilanAlarmlar();
+    void tekrarSorusu_data();
+    void tekrarSorusu();
 
 private:
     QTemporaryDir dizin_;
@@ -141,8 +165,8 @@ void TstGorunum::moduller() {
     const QStringList hatalar = Gorunum::Hatalar(cerceve);
     QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
     // The entry windows its buttons open, and the questions they ask.
-    for (const char* ad : {"BYeni", "BDuzelt"}) {
-        auto* b = w->findChild<QAbstractButton*>(QLatin1String(ad));
+    for (const QString& ad : Gorunum::GirisDugmeleri()) {
+        auto* b = w->findChild<QAbstractButton*>(ad);
         if (!b || !b->isVisible() || !b->isEnabled()) continue;
         QStringList giris;
         modalIcinde([b] { b->click(); },
@@ -173,15 +197,59 @@ void TstGorunum::diyaloglar() {
                                        ad = d->objectName();
                                        boyut = d->size();
                                        enAz = d->minimumSizeHint();
-                                       hatalar = Gorunum::Hatalar(d);
+                                       hatalar = sayfalariyla(d);
                                    });
     QVERIFY(acilan >= 1);
     QCOMPARE(ad, adim.pencere);
-    // The designed size, or larger only where its contents need the room
-    // (a skin's larger fonts, a longer text).
-    QCOMPARE(boyut.width(), adim.boyut.expandedTo(enAz).width());
-    QVERIFY(boyut.height() >= adim.boyut.height());
-    if (boyut.height() > adim.boyut.height()) QVERIFY(boyut.height() <= enAz.height() * 3 / 2);
+    if (adim.boyut.isEmpty()) {
+        // Sized by its contents: never smaller than they need.
+        QVERIFY2(boyut.width() >= enAz.width() && boyut.height() >= enAz.height(),
+                 qPrintable(QStringLiteral("%1x%2 < %3x%4")
+                                .arg(boyut.width())
+                                .arg(boyut.height())
+                                .arg(enAz.width())
+                                .arg(enAz.height())));
+    } else {
+        // The designed size, or larger only where its contents need the room
+        // (a skin's larger fonts, a longer text).
+        QCOMPARE(boyut.width(), adim.boyut.expandedTo(enAz).width());
+        QVERIFY(boyut.height() >= adim.boyut.height());
+        if (boyut.height() > adim.boyut.height()) QVERIFY(boyut.height() <= enAz.height() * 3 / 2);
+    }
+    QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
+}
+
+void TstGorunum::icPencereler_data() {
+    QTest::addColumn<int>("sira");
+    for (int i = 0; i < Gorunum::IcAdimlar().size(); ++i)
+        QTest::newRow(qPrintable(Gorunum::IcAdimlar()[i].ad)) << i;
+}
+
+void TstGorunum::icPencereler() {
+    QFETCH(int, sira);
+    const Gorunum::IcAdim& adim = Gorunum::IcAdimlar()[sira];
+    QVERIFY(Gorunum::Tetikle(*ana_, adim.modul));
+    QAbstractButton* dugme = nullptr;
+    QTRY_VERIFY((dugme = ana_->findChild<QAbstractButton*>(adim.dugme)) && dugme->isVisible());
+    QVERIFY(dugme->isEnabled());
+    QString ad;
+    QSize boyut;
+    QSize enAz;
+    QStringList hatalar;
+    const int acilan = modalIcinde([dugme] { dugme->click(); },
+                                   [&](QWidget* d) {
+                                       if (!ad.isEmpty()) return;
+                                       ad = d->objectName();
+                                       boyut = d->size();
+                                       enAz = d->minimumSizeHint();
+                                       hatalar = sayfalariyla(d);
+                                   });
+    QCOMPARE(acilan, 1);
+    QCOMPARE(ad, adim.pencere);
+    if (adim.boyut.isEmpty())
+        QVERIFY(boyut.width() >= enAz.width() && boyut.height() >= enAz.height());
+    else
+        QCOMPARE(boyut, adim.boyut.expandedTo(enAz));
     QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
 }
 
@@ -325,6 +393,68 @@ void TstGorunum::masaustuUyarisi() {
     QTest::mouseRelease(kisa.data(), Qt::LeftButton, {}, QPoint(50, 60));
     QTRY_COMPARE(kapandi.size(), 1);
     if (kisa) delete kisa.data();
+}
+
+void TstGorunum::kacirilanAlarmlar() {
+    // The sample file holds six alarms that fell due in the hour before the
+    // program came up: the check lists them in one window.
+    QString ad;
+    QSize boyut;
+    QSize enAz;
+    int satir = -1;
+    QStringList hatalar;
+    modalIcinde(
+        [] { AlarmKontrol(); },
+        [&](QWidget* d) {
+            if (d->objectName() != QStringLiteral("FKacirilanAlarmlar")) return;
+            ad = d->objectName();
+            boyut = d->size();
+            enAz = d->minimumSizeHint();
+            hatalar = Gorunum::Hatalar(d);
+            satir = d->findChild<QTableView*>(QStringLiteral("DbAlarmlar"))->model()->rowCount();
+        });
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("FAjandaalarm") && w->isVisible()) w->close();
+    QCOMPARE(ad, QStringLiteral("FKacirilanAlarmlar"));
+    QCOMPARE(satir, 6);
+    QCOMPARE(boyut, QSize(560, 360).expandedTo(enAz));
+    QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
+}
+
+void TstGorunum::tekrarSorusu_data() {
+    QTest::addColumn<QString>("dugme");
+    QTest::newRow("Düzelt") << QStringLiteral("BDuzelt");
+    QTest::newRow("Sil") << QStringLiteral("BSil");
+}
+
+void TstGorunum::tekrarSorusu() {
+    // An occurrence of the weekly meeting picked in the day view: the agenda
+    // asks which of the series is meant, in a window of three answers.
+    QFETCH(QString, dugme);
+    QVERIFY(Gorunum::Tetikle(*ana_, QStringLiteral("SbAjanda")));
+    QWidget* ajanda = nullptr;
+    QTRY_VERIFY((ajanda = ana_->findChild<QWidget*>(QStringLiteral("FAjanda"))) &&
+                ajanda->isVisible());
+    QVERIFY(Gorunum::SeriRandevusunuSec(ajanda));
+    auto* b = ajanda->findChild<QAbstractButton*>(dugme);
+    QVERIFY(b && b->isVisible() && b->isEnabled());
+    QStringList dugmeler;
+    QStringList hatalar;
+    // The question as it shows, not answered by the suite's message layer;
+    // closed unanswered, it changes nothing.
+    MesajTest::Etkinlestir(false);
+    const int acilan = modalIcinde([b] { b->click(); },
+                                   [&](QWidget* d) {
+                                       if (!dugmeler.isEmpty()) return;
+                                       for (auto* c : d->findChildren<QAbstractButton*>())
+                                           if (c->isVisible()) dugmeler << c->text();
+                                       hatalar = Gorunum::Hatalar(d);
+                                   });
+    MesajTest::Etkinlestir(true);
+    QCOMPARE(acilan, 1);
+    for (const char* cevap : {"Yalnızca bu randevu", "Bundan sonrakiler", "Tümü"})
+        QVERIFY2(dugmeler.contains(QString::fromUtf8(cevap)), qPrintable(dugmeler.join(", ")));
+    QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
 }
 
 QTEST_MAIN(TstGorunum)

@@ -60,6 +60,8 @@ QString Cekim::pencereAdi(QWidget* pencere) const {
         {QStringLiteral("FYonetimpaneli"), QStringLiteral("yonetim-paneli")},
         {QStringLiteral("FVeritabgoster"), QStringLiteral("veritabani")},
         {QStringLiteral("FSilonay"), QStringLiteral("silme-onayi")},
+        {QStringLiteral("FKacirilanAlarmlar"), QStringLiteral("kacirilan-alarmlar")},
+        {QStringLiteral("FAjandaalarm"), QStringLiteral("alarm")},
     };
     const QString ad = pencere->objectName();
     if (bilinen.contains(ad)) return bilinen.value(ad);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -68,15 +69,48 @@ void bakimIsleyicileri(Cekim& cekim) {
     });
 }
 
-void mdiKapat(TFMainform& ana) {
-    ana.mdiAlani()->closeAllSubWindows();
-    Cekim::bekle(100);
-}
-
 // What the checks find wrong in a window goes to the error output.
 void denetle(const QWidget* pencere, const QString& ad) {
     for (const QString& h : Gorunum::Hatalar(pencere))
         std::fprintf(stderr, "%s: %s\n", qPrintable(ad), qPrintable(h));
+}
+
+// A dialog with tabs is taken on each of its pages, the first under the
+// dialog's own name.
+void sekmeliIsleyici(Cekim& cekim, const QString& nesneAdi, const QString& ad) {
+    cekim.setIsleyici(nesneAdi, [&cekim, ad](QWidget* d) {
+        QTimer::singleShot(250, d, [&cekim, d, ad] {
+            auto* sekmeler = d->findChild<QTabWidget*>();
+            for (int i = 0; sekmeler && i < sekmeler->count(); ++i) {
+                sekmeler->setCurrentIndex(i);
+                Cekim::bekle(100);
+                const QString sayfaAdi =
+                    i == 0 ? ad : ad + QLatin1Char('-') + Cekim::Kisalt(sekmeler->tabText(i));
+                denetle(d, sayfaAdi);
+                cekim.kaydet(d, sayfaAdi);
+            }
+            if (!sekmeler) cekim.kaydet(d, ad);
+            Cekim::kapat(d);
+        });
+    });
+}
+
+// The search across the modules with a name typed: what it finds in the
+// address book, the agenda and the cash book.
+void aramaIsleyicisi(Cekim& cekim) {
+    cekim.setIsleyici(QStringLiteral("FGenelArama"), [&cekim](QWidget* d) {
+        QTimer::singleShot(100, d, [&cekim, d] {
+            if (auto* alan = d->findChild<QLineEdit*>()) alan->insert(QStringLiteral("Öztürk"));
+            Cekim::bekle(900);
+            denetle(d, QStringLiteral("genel-arama"));
+            cekim.cekVeKapat(d, QStringLiteral("genel-arama"), 0);
+        });
+    });
+}
+
+void mdiKapat(TFMainform& ana) {
+    ana.mdiAlani()->closeAllSubWindows();
+    Cekim::bekle(100);
 }
 
 // Every module window as the toolbar or the menu opens it, at its opening
@@ -91,12 +125,29 @@ void moduller(Cekim& cekim, TFMainform& ana) {
         denetle(w->parentWidget(), adim.ad);
         cekim.kaydet(&ana, adim.ad);
         const QString kisa = adim.ad.mid(6);
-        for (const char* dugme : {"BYeni", "BDuzelt", "BSil"}) {
-            auto* b = w->findChild<QAbstractButton*>(QLatin1String(dugme));
+        for (const QString& dugme :
+             Gorunum::GirisDugmeleri() + QStringList{QStringLiteral("BSil")}) {
+            auto* b = w->findChild<QAbstractButton*>(dugme);
             if (!b || !b->isVisible() || !b->isEnabled()) continue;
-            cekim.modalIcinde(
-                QStringLiteral("giris-%1-%2").arg(kisa, Cekim::Kisalt(QLatin1String(dugme))),
-                [b] { b->click(); });
+            cekim.modalIcinde(QStringLiteral("giris-%1-%2").arg(kisa, Cekim::Kisalt(dugme)),
+                              [b] { b->click(); });
+        }
+        // An occurrence of a series picked: "Düzelt" and "Sil" ask which of
+        // the series they are meant for.
+        if (Gorunum::SeriRandevusunuSec(w)) {
+            for (const char* dugme : {"BDuzelt", "BSil"}) {
+                auto* b = w->findChild<QAbstractButton*>(QLatin1String(dugme));
+                if (b && b->isVisible() && b->isEnabled())
+                    cekim.modalIcinde(
+                        QStringLiteral("tekrar-sorusu-") + Cekim::Kisalt(QLatin1String(dugme)),
+                        [b] { b->click(); });
+            }
+        }
+        for (const Gorunum::IcAdim& ic : Gorunum::IcAdimlar()) {
+            if (ic.modul != adim.tetik) continue;
+            auto* b = w->findChild<QAbstractButton*>(ic.dugme);
+            if (b && b->isVisible() && b->isEnabled())
+                cekim.modalIcinde(ic.ad, [b] { b->click(); });
         }
         mdiKapat(ana);
     }
@@ -182,6 +233,8 @@ int main(int argc, char** argv) {
 
     Cekim cekim(argumanlar.at(1));
     bakimIsleyicileri(cekim);
+    sekmeliIsleyici(cekim, QStringLiteral("FTanimyedek"), QStringLiteral("yedekleme-tanimlari"));
+    aramaIsleyicisi(cekim);
     ModulleriKaydet();
     TFMainform ana(dm);
     FMainform = &ana;

@@ -12,12 +12,17 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
 
+#include "gorunurbaslik.h"
+#include "gunlukplan.h"
+#include "tekrarkayit.h"
+#include "udm.h"
 #include "umainform.h"
 
 namespace Gorunum {
@@ -40,6 +45,12 @@ const QVector<Adim>& Adimlar() {
          QStringLiteral("FTanimyedek"), QSize(594, 353), false},
         {QStringLiteral("parametreler"), QStringLiteral("MsCalisParametre"),
          QStringLiteral("FParametreler"), QSize(501, 351), false},
+        {QStringLiteral("esitleme"), QStringLiteral("MsEsitleme"), QStringLiteral("FEsitleme"),
+         QSize(), false},
+        {QStringLiteral("kasa-csv-araligi"), QStringLiteral("MsKasaDisaAktar"),
+         QStringLiteral("FTarihAraligi"), QSize(), false},
+        {QStringLiteral("genel-arama"), QStringLiteral("Ctrl+K"), QStringLiteral("FGenelArama"),
+         QSize(560, 420), false},
         {QStringLiteral("temalar"), QStringLiteral("Mstemalar"), QStringLiteral("FTemalar"),
          QSize(442, 310), false},
         {QStringLiteral("hakkinda"), QStringLiteral("Mshakkinda"), QStringLiteral("FHakkinda"),
@@ -48,7 +59,32 @@ const QVector<Adim>& Adimlar() {
     return adimlar;
 }
 
+const QVector<IcAdim>& IcAdimlar() {
+    static const QVector<IcAdim> adimlar = {
+        {QStringLiteral("donem-raporu"), QStringLiteral("BKasahar"), QStringLiteral("BDonem"),
+         QStringLiteral("FDonemRaporu"), QSize()},
+        {QStringLiteral("dogum-gunleri"), QStringLiteral("SbAjanda"),
+         QStringLiteral("BDogumGunleri"), QStringLiteral("FDogumGunleri"), QSize(420, 360)},
+    };
+    return adimlar;
+}
+
+const QStringList& GirisDugmeleri() {
+    static const QStringList dugmeler = {QStringLiteral("BYeni"), QStringLiteral("Bekle"),
+                                         QStringLiteral("BDuzelt")};
+    return dugmeler;
+}
+
 bool Tetikle(TFMainform& ana, const QString& tetik) {
+    const QKeySequence tus(tetik, QKeySequence::PortableText);
+    if (tetik.contains(QLatin1Char('+')) && !tus.isEmpty()) {
+        for (QShortcut* k : ana.findChildren<QShortcut*>()) {
+            if (k->key() != tus || !k->isEnabled()) continue;
+            emit k->activated();
+            return true;
+        }
+        return false;
+    }
     if (auto* b = ana.findChild<QToolButton*>(tetik)) {
         b->click();
         return true;
@@ -57,6 +93,26 @@ bool Tetikle(TFMainform& ana, const QString& tetik) {
         if (a->menu()) continue;
         a->trigger();
         return true;
+    }
+    return false;
+}
+
+bool SeriRandevusunuSec(QWidget* ajanda) {
+    auto* plan =
+        ajanda ? ajanda->findChild<GunlukPlanGorunumu*>(QStringLiteral("GunlukPlan")) : nullptr;
+    if (!plan || !Dm) return false;
+    const QDate gun = plan->kolonTarihi(0);
+    const QVector<TekrarSerisi> seriler = TekrarKayit::Seriler(Dm->DB_Zafo, gun);
+    for (const TekrarSerisi& seri : seriler) {
+        if (SeriRandevulari(seri, gun, gun).isEmpty()) continue;
+        const QTime bas = seri.ilk.time();
+        for (int satir = 0; satir < plan->satirSayisi(); ++satir) {
+            if (plan->satirBaslangici(satir) > bas || plan->satirBitisi(satir) <= bas) continue;
+            plan->ustSaatiAyarla(plan->satirBaslangici(satir));
+            plan->hucreSec(QPoint(0, satir), QPoint(0, satir));
+            plan->randevuSec(TekrarKimligi(seri.ajid, gun));
+            return plan->seciliRandevu() == TekrarKimligi(seri.ajid, gun);
+        }
     }
     return false;
 }
@@ -115,6 +171,17 @@ int metinGenisligi(const QFontMetrics& fm, const QString& metin) {
     for (const QString& satir : metin.split(QLatin1Char('\n')))
         en = std::max(en, fm.horizontalAdvance(QString(satir).remove(QLatin1Char('&'))));
     return en;
+}
+
+// A column header's caption, centred as the header lays it out, lies inside
+// the grid's visible width.
+bool basligiGorunur(const QHeaderView* baslik, int sutun, int alan, int genislik) {
+    QRect bolum(baslik->sectionViewportPosition(sutun), 0, baslik->sectionSize(sutun),
+                baslik->height());
+    if (const auto* g = qobject_cast<const GorunurBaslik*>(baslik)) bolum = g->metinAlani(bolum);
+    if (bolum.left() < 0 || bolum.width() < genislik) return false;
+    const int orta = bolum.left() + bolum.width() / 2;
+    return orta + genislik / 2 <= alan;
 }
 
 }  // namespace
@@ -188,7 +255,8 @@ QStringList DarSutunlar(const QWidget* pencere) {
             const bool kesik = x + w > alan;
             const bool sagaDayali =
                 m->index(ilkSatir, c).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight;
-            if (kesik && (sagaDayali || alan - x < metinGenisligi(hfm, basMetni) + 6))
+            if (kesik &&
+                (sagaDayali || !basligiGorunur(baslik, c, alan, metinGenisligi(hfm, basMetni) + 6)))
                 sonuc.append(QStringLiteral("%1 görünen alanın dışına taşıyor (%2 + %3 > %4)")
                                  .arg(ne)
                                  .arg(x)

@@ -18,7 +18,8 @@ struct Adim {
     QString ad;       // the picture's name ("modul-adresler")
     QString tetik;    // object name of the toolbar button or menu entry
     QString pencere;  // object name of the window that opens ("FAdresler")
-    QSize boyut;      // outer size for a module window, client size for a dialog
+    QSize boyut;      // outer size for a module window, client size for a dialog;
+                      // empty for a dialog its contents size
     bool modul;       // a child window in the frame, else a modal dialog
 };
 
@@ -26,9 +27,32 @@ struct Adim {
 // the menus.
 const QVector<Adim>& Adimlar();
 
+// A window opened by a button inside a module window: the module window
+// first, through its toolbar button or menu entry, then its button.
+struct IcAdim {
+    QString ad;       // the picture's name ("donem-raporu")
+    QString modul;    // the trigger of the module window, as in Adim
+    QString dugme;    // object name of the button inside the module window
+    QString pencere;  // object name of the dialog that opens
+    QSize boyut;      // its client size as it opens
+};
+
+// The dialogs the modules' own buttons open, beyond their entry windows.
+const QVector<IcAdim>& IcAdimlar();
+
+// The buttons of a module window that open its entry window: "Yeni", "Ekle"
+// and "Düzelt" by their object names.
+const QStringList& GirisDugmeleri();
+
 // Presses the toolbar button or triggers the menu entry of that object name,
-// as a click does. False when the main window has no such thing.
+// as a click does, or presses the main window's key of that sequence
+// ("Ctrl+K"). False when the main window has no such thing.
 bool Tetikle(TFMainform& ana, const QString& tetik);
+
+// In the agenda window, picks today's occurrence of the first repeating
+// appointment in the day view, as a click on it does. False when there is
+// none.
+bool SeriRandevusunuSec(QWidget* ajanda);
 
 // Two visible widgets side by side (children of one parent) that overlap.
 QStringList Cakismalar(const QWidget* pencere);

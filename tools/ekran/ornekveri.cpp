@@ -1,6 +1,12 @@
 #include "ornekveri.h"
 
+#include <algorithm>
+
+#include "alarmdeposu.h"
+#include "alarmkurali.h"
 #include "sorgu.h"
+#include "tekrar.h"
+#include "tekrarkayit.h"
 #include "udm.h"
 #include "veritabani.h"
 #include "zaman.h"
@@ -29,14 +35,20 @@ void OrnekVeriYaz(TDm& dm) {
     q.addSql(
         QStringLiteral("Values (:Ad, :Soyad, :Sirket, :Sehir, :Telefon1, :Eposta, :Dogumtarihi, "
                        ":Ozeltarih, :Keyvalue)"));
+    // Gülşen's birthday comes in three days: the agenda's list of coming
+    // birthdays has someone to show.
+    const QDate dogumGunu = Zaman::Bugun().addDays(3);
     for (const Kisi& k : kisiler) {
+        const bool yakinda = qstrcmp(k.ad, "Gülşen") == 0;
         q.paramText(QStringLiteral("Ad"), QString::fromUtf8(k.ad));
         q.paramText(QStringLiteral("Soyad"), QString::fromUtf8(k.soyad));
         q.paramText(QStringLiteral("Sirket"), QString::fromUtf8(k.sirket));
         q.paramText(QStringLiteral("Sehir"), QString::fromUtf8(k.sehir));
         q.paramText(QStringLiteral("Telefon1"), QString::fromUtf8(k.telefon));
         q.paramText(QStringLiteral("Eposta"), QString::fromUtf8(k.eposta));
-        q.paramDate(QStringLiteral("Dogumtarihi"), QDate(1980, 4, 23));
+        q.paramDate(QStringLiteral("Dogumtarihi"),
+                    yakinda ? QDate(1985, dogumGunu.month(), std::min(dogumGunu.day(), 28))
+                            : QDate(1980, 4, 23));
         q.paramDate(QStringLiteral("Ozeltarih"), Zaman::SifirTarih());
         q.paramText(QStringLiteral("Keyvalue"), Veritabani::RastgeleAnahtar());
         q.Execute();
@@ -44,12 +56,12 @@ void OrnekVeriYaz(TDm& dm) {
 
     const QDate bugun = Zaman::Bugun();
     const QTime simdi = Zaman::SuAn();
-    struct Randevu {
+    struct OrnekRandevu {
         int gun;
         const char *bas, *bit, *aciklama;
         bool alarm;
     };
-    const Randevu randevular[] = {
+    const OrnekRandevu randevular[] = {
         {0, "09:00:00", "10:30:00", "Müşteri görüşmesi: Güneş Tekstil", true},
         {0, "13:00:00", "14:00:00", "Öğle yemeği - Çağrı ile", false},
         {1, "11:00:00", "12:00:00", "Diş hekimi randevusu", false},
@@ -63,7 +75,7 @@ void OrnekVeriYaz(TDm& dm) {
     q.addSql(
         QStringLiteral("Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, :Aciklama, :Alarmvar, "
                        ":Alarmgun, :Alarmsaat, :Alarmdak)"));
-    for (const Randevu& r : randevular) {
+    for (const OrnekRandevu& r : randevular) {
         q.paramText(QStringLiteral("Ajid"), Veritabani::RastgeleAnahtar());
         q.paramDate(QStringLiteral("Bastar"), bugun.addDays(r.gun));
         q.paramDate(QStringLiteral("Bittar"), bugun.addDays(r.gun));
@@ -76,6 +88,48 @@ void OrnekVeriYaz(TDm& dm) {
         q.paramInt(QStringLiteral("Alarmdak"), r.alarm ? simdi.minute() : 0);
         q.Execute();
     }
+
+    // A weekly meeting that began a week ago: a series with its occurrences
+    // in the day view and its rule in the list.
+    const QString seriAnahtari = Veritabani::RastgeleAnahtar();
+    q.paramText(QStringLiteral("Ajid"), seriAnahtari);
+    q.paramDate(QStringLiteral("Bastar"), bugun.addDays(-7));
+    q.paramDate(QStringLiteral("Bittar"), bugun.addDays(-7));
+    q.paramText(QStringLiteral("Bassaat"), QStringLiteral("16:00:00"));
+    q.paramText(QStringLiteral("Bitsaat"), QStringLiteral("17:00:00"));
+    q.paramText(QStringLiteral("Aciklama"), QStringLiteral("Haftalık ekip toplantısı"));
+    q.paramInt(QStringLiteral("Alarmvar"), 1);
+    q.paramDate(QStringLiteral("Alarmgun"), Zaman::SifirTarih());
+    q.paramInt(QStringLiteral("Alarmsaat"), 0);
+    q.paramInt(QStringLiteral("Alarmdak"), 0);
+    q.Execute();
+    TekrarSerisi seri;
+    seri.ajid = seriAnahtari;
+    seri.kural = RRuleMetni(VarsayilanKural(TekrarKurali::Siklik::Haftalik, bugun.addDays(-7)));
+    TekrarKayit::Yaz(dm.DB_Zafo, seri);
+
+    // Six appointments of the coming days whose alarms fell due in the last
+    // hour while the program was not running: more than the alarm check
+    // shows one by one, so it lists them.
+    const QDateTime simdiTam = Zaman::Simdi();
+    for (int i = 0; i < 6; ++i) {
+        const QDateTime alarm = simdiTam.addSecs(-60 * (55 - 8 * i));
+        q.paramText(QStringLiteral("Ajid"), Veritabani::RastgeleAnahtar());
+        q.paramDate(QStringLiteral("Bastar"), bugun.addDays(3 + i % 3));
+        q.paramDate(QStringLiteral("Bittar"), bugun.addDays(3 + i % 3));
+        q.paramText(QStringLiteral("Bassaat"),
+                    QStringLiteral("%1:00:00").arg(9 + i, 2, 10, QLatin1Char('0')));
+        q.paramText(QStringLiteral("Bitsaat"),
+                    QStringLiteral("%1:30:00").arg(9 + i, 2, 10, QLatin1Char('0')));
+        q.paramText(QStringLiteral("Aciklama"), QStringLiteral("Tedarikçi araması %1").arg(i + 1));
+        q.paramInt(QStringLiteral("Alarmvar"), 2);
+        q.paramDate(QStringLiteral("Alarmgun"), alarm.date());
+        q.paramInt(QStringLiteral("Alarmsaat"), alarm.time().hour());
+        q.paramInt(QStringLiteral("Alarmdak"), alarm.time().minute());
+        q.Execute();
+    }
+    q.Close();
+    AlarmDeposu::SonKontrolYaz(q, DuvarDakikasi::Nden(simdiTam.addSecs(-60 * 60)));
 
     struct Hareket {
         const char* saat;
