@@ -20,6 +20,23 @@ namespace {
 
 const QDate kGun(2026, 12, 11);
 
+// An appointment at 10:30 on kGun whose alarm falls due at 10:15; the clock
+// is set just past it.
+void alarmliRandevu(AjandaOrtami& o, const QString& ajid, const QString& aciklama) {
+    AjandaOrtami::Satir s;
+    s.ajid = ajid;
+    s.bastar = s.bittar = kGun;
+    s.bassaat = QStringLiteral("10:30:00");
+    s.bitsaat = QStringLiteral("11:00:00");
+    s.aciklama = aciklama;
+    s.alarmvar = 2;
+    s.alarmgun = kGun;
+    s.alarmsaat = 10;
+    s.alarmdak = 15;
+    o.ekle(s);
+    Zaman::Ayarla(QDateTime(kGun, QTime(10, 15, 3)));
+}
+
 // org.freedesktop.Notifications as far as the program uses it.
 class SahteBildirimler : public QObject {
     Q_OBJECT
@@ -95,18 +112,7 @@ void TstBildirim::init() {
 
 void TstBildirim::alarmBildirilirVeTiklaninca() {
     AjandaOrtami o;
-    AjandaOrtami::Satir s;
-    s.ajid = QStringLiteral("a");
-    s.bastar = s.bittar = kGun;
-    s.bassaat = QStringLiteral("10:30:00");
-    s.bitsaat = QStringLiteral("11:00:00");
-    s.aciklama = QStringLiteral("Diş <hekimi> & kontrol");
-    s.alarmvar = 2;
-    s.alarmgun = kGun;
-    s.alarmsaat = 10;
-    s.alarmdak = 15;
-    o.ekle(s);
-    Zaman::Ayarla(QDateTime(kGun, QTime(10, 15, 3)));
+    alarmliRandevu(o, QStringLiteral("a"), QStringLiteral("Diş <hekimi> & kontrol"));
     bool onde = false;
     ModalSurucu surucu({[&](QDialog* d) {
         QTRY_COMPARE(servis_.cagrilar.size(), 1);
@@ -140,17 +146,7 @@ void TstBildirim::alarmBildirilirVeTiklaninca() {
 // yet our event loop: the notification is still taken down.
 void TstBildirim::cevapGelirGelmezKapatilir() {
     AjandaOrtami o;
-    AjandaOrtami::Satir s;
-    s.ajid = QStringLiteral("c");
-    s.bastar = s.bittar = kGun;
-    s.bassaat = QStringLiteral("10:30:00");
-    s.aciklama = QStringLiteral("c");
-    s.alarmvar = 2;
-    s.alarmgun = kGun;
-    s.alarmsaat = 10;
-    s.alarmdak = 15;
-    o.ekle(s);
-    Zaman::Ayarla(QDateTime(kGun, QTime(10, 15, 3)));
+    alarmliRandevu(o, QStringLiteral("c"), QStringLiteral("c"));
     ModalSurucu surucu({[&](QDialog* d) {
         QTRY_COMPARE(servis_.cagrilar.size(), 1);
         QThread::msleep(300);
@@ -165,17 +161,7 @@ void TstBildirim::servisYoksaPencereYeter() {
     QDBusConnection(QStringLiteral("servis"))
         .unregisterService(QStringLiteral("org.freedesktop.Notifications"));
     AjandaOrtami o;
-    AjandaOrtami::Satir s;
-    s.ajid = QStringLiteral("b");
-    s.bastar = s.bittar = kGun;
-    s.bassaat = QStringLiteral("10:30:00");
-    s.aciklama = QStringLiteral("b");
-    s.alarmvar = 2;
-    s.alarmgun = kGun;
-    s.alarmsaat = 10;
-    s.alarmdak = 15;
-    o.ekle(s);
-    Zaman::Ayarla(QDateTime(kGun, QTime(10, 15, 3)));
+    alarmliRandevu(o, QStringLiteral("b"), QStringLiteral("b"));
     int gorulen = 0;
     ModalSurucu surucu({[&](QDialog* d) {
         ++gorulen;
