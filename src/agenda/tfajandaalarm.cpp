@@ -18,7 +18,6 @@
 #include "durumresimleri.h"
 #include "kenar.h"
 #include "mesaj.h"
-#include "metinsiniri.h"
 #include "udm.h"
 #include "uyarisaati.h"
 #include "uygulama.h"

@@ -19,7 +19,6 @@
 #include "kayitortak.h"
 #include "kenar.h"
 #include "mesaj.h"
-#include "metinsiniri.h"
 #include "randevu.h"
 #include "sema.h"
 #include "tekrargrubu.h"
