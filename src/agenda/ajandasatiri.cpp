@@ -1,9 +1,36 @@
 #include "ajandasatiri.h"
 
+#include "baglanti.h"
 #include "sorgu.h"
+#include "zaman.h"
+
+namespace {
+
+void hazirla(Sorgu& q) {
+    q.baglanti().AcmayaCalis();
+    q.Close();
+    q.clearSql();
+}
+
+void alarmBagla(Sorgu& q, const AjandaSatiri& s) {
+    q.paramInt(QStringLiteral("Alarmvar"), s.alarmvar);
+    q.paramDate(QStringLiteral("Alarmgun"), s.alarmgun);
+    q.paramInt(QStringLiteral("Alarmsaat"), s.alarmsaat);
+    q.paramInt(QStringLiteral("Alarmdak"), s.alarmdak);
+}
+
+}  // namespace
+
+void AjandaSatiri::alarmKur(const DuvarDakikasi& alarm) {
+    const bool var = alarm.gecerli();
+    alarmvar = var ? 2 : 1;
+    alarmgun = var ? alarm.gun : Zaman::SifirTarih();
+    alarmsaat = var ? alarm.saat() : 0;
+    alarmdak = var ? alarm.dakikaKismi() : 0;
+}
 
 void AjandaSatiriYaz(Sorgu& q, const AjandaSatiri& s, bool yeni) {
-    q.clearSql();
+    hazirla(q);
     if (yeni) {
         q.addSql(
             QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, "
@@ -27,9 +54,38 @@ void AjandaSatiriYaz(Sorgu& q, const AjandaSatiri& s, bool yeni) {
     q.paramText(QStringLiteral("Bassaat"), s.bassaat.toString(saatBicimi));
     q.paramText(QStringLiteral("Bitsaat"), s.bitsaat.toString(saatBicimi));
     q.paramText(QStringLiteral("Aciklama"), s.aciklama);
-    q.paramInt(QStringLiteral("Alarmvar"), s.alarmvar);
-    q.paramDate(QStringLiteral("Alarmgun"), s.alarmgun);
-    q.paramInt(QStringLiteral("Alarmsaat"), s.alarmsaat);
-    q.paramInt(QStringLiteral("Alarmdak"), s.alarmdak);
+    alarmBagla(q, s);
+    q.Execute();
+}
+
+void AjandaSatiriOku(Sorgu& q, const QString& ajid) {
+    hazirla(q);
+    q.addSql(QStringLiteral("Select Ajanda.* From Ajanda Where Ajid=:Ajid"));
+    q.paramText(QStringLiteral("Ajid"), ajid);
+    q.Open();
+}
+
+int AjandaSatiriSil(Sorgu& q, const QString& ajid) {
+    hazirla(q);
+    q.addSql(QStringLiteral("Delete From Ajanda Where Ajid=:Ajid"));
+    q.paramText(QStringLiteral("Ajid"), ajid);
+    return q.Execute();
+}
+
+void AjandaAlarmiYaz(Sorgu& q, const QString& ajid, const DuvarDakikasi& alarm,
+                     const std::optional<QString>& aciklama) {
+    AjandaSatiri s;
+    s.alarmKur(alarm);
+    hazirla(q);
+    q.addSql(QStringLiteral("Update Ajanda Set"));
+    if (aciklama) {
+        q.addSql(QStringLiteral("Aciklama=:Aciklama,"));
+        q.paramText(QStringLiteral("Aciklama"), *aciklama);
+    }
+    q.addSql(QStringLiteral(
+        "Alarmvar=:Alarmvar, Alarmgun=:Alarmgun, Alarmsaat=:Alarmsaat, Alarmdak=:Alarmdak"));
+    q.addSql(QStringLiteral("Where Ajid=:Ajid"));
+    alarmBagla(q, s);
+    q.paramText(QStringLiteral("Ajid"), ajid);
     q.Execute();
 }

@@ -190,7 +190,6 @@ void TFAjandaalarm::Doldur(const GelenAlarm& alarm, const DuvarDakikasi& simdi) 
 bool TFAjandaalarm::AlarmKaydet() {
     // A warning day that is no date keeps the window open, as a wrong hour does.
     if (EUyari->isChecked() && !AlanlarGecerli(this)) return false;
-    Dm->DB_Zafo.AcmayaCalis();
     if (!UyariSaatiDuzenle()) return false;
     DuvarDakikasi yeni;
     if (EUyari->isChecked() && gosterilen.tur != GelenAlarm::Tur::OzelGun) {

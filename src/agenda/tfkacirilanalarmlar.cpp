@@ -120,7 +120,6 @@ int TFKacirilanAlarmlar::secili() const {
 
 void TFKacirilanAlarmlar::kapat(int satir) {
     const GelenAlarm& a = model_->alarm(satir);
-    Dm->DB_Zafo.AcmayaCalis();
     if (!Sessizce([&] { AlarmDeposu::Sonuclandir(Q_Temp, a, a.aciklama, {}); })) {
         DuzMesaj(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."));
         return;
