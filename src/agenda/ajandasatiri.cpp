@@ -1,6 +1,7 @@
 #include "ajandasatiri.h"
 
 #include "baglanti.h"
+#include "randevu.h"
 #include "sorgu.h"
 #include "zaman.h"
 
@@ -20,6 +21,13 @@ void alarmBagla(Sorgu& q, const AjandaSatiri& s) {
 }
 
 }  // namespace
+
+void AjandaSatiri::zamanKur(const QDateTime& bas, const QDateTime& bit) {
+    bastar = bas.date();
+    bittar = bit.date();
+    bassaat = bas.time();
+    bitsaat = bit.time();
+}
 
 void AjandaSatiri::alarmKur(const DuvarDakikasi& alarm) {
     const bool var = alarm.gecerli();
@@ -63,6 +71,16 @@ void AjandaSatiriOku(Sorgu& q, const QString& ajid) {
     q.addSql(QStringLiteral("Select Ajanda.* From Ajanda Where Ajid=:Ajid"));
     q.paramText(QStringLiteral("Ajid"), ajid);
     q.Open();
+}
+
+QDateTime AjandaBaslangici(const Sorgu& q) {
+    return QDateTime(q.fieldDate(QStringLiteral("Bastar")),
+                     SaatOku(q.fieldText(QStringLiteral("Bassaat"))));
+}
+
+QDateTime AjandaBitisi(const Sorgu& q) {
+    return QDateTime(q.fieldDate(QStringLiteral("Bittar")),
+                     SaatOku(q.fieldText(QStringLiteral("Bitsaat"))));
 }
 
 int AjandaSatiriSil(Sorgu& q, const QString& ajid) {

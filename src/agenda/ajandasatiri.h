@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <optional>
@@ -25,6 +26,8 @@ struct AjandaSatiri {
     qint64 alarmsaat = 0;
     qint64 alarmdak = 0;
 
+    // Sets the start and the end: the day and the time of day of each.
+    void zamanKur(const QDateTime& bas, const QDateTime& bit);
     // Sets the alarm for that minute, or off (Alarmvar 1, the zero date, 0, 0)
     // when it is invalid.
     void alarmKur(const DuvarDakikasi& alarm);
@@ -39,6 +42,9 @@ void AjandaSatiriYaz(Sorgu& q, const AjandaSatiri& s, bool yeni);
 void AjandaSatiriOku(Sorgu& q, const QString& ajid);
 // Returns the rows deleted (0: there was none).
 int AjandaSatiriSil(Sorgu& q, const QString& ajid);
+// The start and the end of the appointment on q's current row.
+QDateTime AjandaBaslangici(const Sorgu& q);
+QDateTime AjandaBitisi(const Sorgu& q);
 // Writes only the row's alarm (see alarmKur), and its description when one is given.
 void AjandaAlarmiYaz(Sorgu& q, const QString& ajid, const DuvarDakikasi& alarm,
                      const std::optional<QString>& aciklama = std::nullopt);

@@ -192,10 +192,7 @@ void TFAjanda::RandevuTasindi(const QString& ajid, const QDateTime& baslangic,
         }
         AjandaSatiri s;
         s.ajid = ajid;
-        s.bastar = baslangic.date();
-        s.bittar = bitis.date();
-        s.bassaat = baslangic.time();
-        s.bitsaat = bitis.time();
+        s.zamanKur(baslangic, bitis);
         s.aciklama = q.fieldText(QStringLiteral("Aciklama"));
         s.alarmvar = q.fieldInt(QStringLiteral("Alarmvar"));
         s.alarmgun = q.fieldDate(QStringLiteral("Alarmgun"));

@@ -82,10 +82,7 @@ void satirEkle(const QString& ajid, const QDateTime& bas, const QDateTime& bit,
                const QString& aciklama, const QDateTime& alarm) {
     AjandaSatiri s;
     s.ajid = ajid;
-    s.bastar = bas.date();
-    s.bittar = bit.date();
-    s.bassaat = bas.time();
-    s.bitsaat = bit.time();
+    s.zamanKur(bas, bit);
     s.aciklama = aciklama;
     s.alarmKur(alarm.isValid() ? DuvarDakikasi::Nden(alarm) : DuvarDakikasi{});
     AjandaSatiriYaz(Dm->Q_Temp, s, true);

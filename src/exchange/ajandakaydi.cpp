@@ -18,10 +18,8 @@ namespace {
 AjandaKaydi satirdan(const Sorgu& q) {
     AjandaKaydi k;
     k.ajid = q.fieldText(QStringLiteral("Ajid"));
-    k.baslangic = QDateTime(q.fieldDate(QStringLiteral("Bastar")),
-                            SaatOku(q.fieldText(QStringLiteral("Bassaat"))));
-    k.bitis = QDateTime(q.fieldDate(QStringLiteral("Bittar")),
-                        SaatOku(q.fieldText(QStringLiteral("Bitsaat"))));
+    k.baslangic = AjandaBaslangici(q);
+    k.bitis = AjandaBitisi(q);
     k.aciklama = q.fieldText(QStringLiteral("Aciklama"));
     k.alarm = q.fieldInt(QStringLiteral("Alarmvar")) == 2;
     if (k.alarm)
@@ -55,10 +53,7 @@ Yazim Yaz(Baglanti& db, const AjandaKaydi& kayit) {
     if (eski && *eski == kayit) return Yazim::Ayni;
     AjandaSatiri s;
     s.ajid = kayit.ajid;
-    s.bastar = kayit.baslangic.date();
-    s.bittar = kayit.bitis.date();
-    s.bassaat = kayit.baslangic.time();
-    s.bitsaat = kayit.bitis.time();
+    s.zamanKur(kayit.baslangic, kayit.bitis);
     s.aciklama = kayit.aciklama;
     s.alarmKur(kayit.alarm ? DuvarDakikasi::Nden(kayit.alarmAni) : DuvarDakikasi{});
     Sorgu q(db);
