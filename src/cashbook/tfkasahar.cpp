@@ -120,9 +120,7 @@ TFKasahar::TFKasahar(QWidget* parent)
     setTabOrder(DbGiren, DbCikan);
     setTabOrder(DbCikan, ETarih);
     auto* tuslar = new IslemTuslari(BYeni, BDuzelt, BSil, BCikis, this);
-    for (QWidget* w : {static_cast<QWidget*>(DbGiren), static_cast<QWidget*>(DbCikan),
-                       static_cast<QWidget*>(ETarih)})
-        tuslar->izle(w);
+    tuslar->izle({DbGiren, DbCikan, ETarih});
 
     connect(ETarih, &TarihAlani::tarihDegisti, this, Kenar::Sar(this, &TFKasahar::KasaYukle));
     connect(SOnceki, &QToolButton::clicked, this, Kenar::Sar(this, &TFKasahar::SOncekiClick));

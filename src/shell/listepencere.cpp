@@ -45,10 +45,7 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     duzen->addLayout(alt);
 
     auto* tuslar = new IslemTuslari(BYeni, BDuzelt, BSil, BCikis, this);
-    for (QWidget* w : {static_cast<QWidget*>(izgara_), static_cast<QWidget*>(BYeni),
-                       static_cast<QWidget*>(BDuzelt), static_cast<QWidget*>(BSil),
-                       static_cast<QWidget*>(BCikis)})
-        tuslar->izle(w);
+    tuslar->izle({izgara_, BYeni, BDuzelt, BSil, BCikis});
 
     connect(BYeni, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BYeniClick));
     connect(BDuzelt, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BDuzeltClick));
