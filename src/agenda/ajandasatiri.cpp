@@ -13,6 +13,15 @@ void hazirla(Sorgu& q) {
     q.clearSql();
 }
 
+void zamanBagla(Sorgu& q, const AjandaSatiri& s) {
+    // A time of day is stored as text: 10:30:00.
+    const QString saatBicimi = QStringLiteral("HH:mm:ss");
+    q.paramDate(QStringLiteral("Bastar"), s.bastar);
+    q.paramDate(QStringLiteral("Bittar"), s.bittar);
+    q.paramText(QStringLiteral("Bassaat"), s.bassaat.toString(saatBicimi));
+    q.paramText(QStringLiteral("Bitsaat"), s.bitsaat.toString(saatBicimi));
+}
+
 void alarmBagla(Sorgu& q, const AjandaSatiri& s) {
     q.paramInt(QStringLiteral("Alarmvar"), s.alarmvar);
     q.paramDate(QStringLiteral("Alarmgun"), s.alarmgun);
@@ -54,13 +63,8 @@ void AjandaSatiriYaz(Sorgu& q, const AjandaSatiri& s, bool yeni) {
             "Alarmvar=:Alarmvar, Alarmgun=:Alarmgun, Alarmsaat=:Alarmsaat, Alarmdak=:Alarmdak"));
         q.addSql(QStringLiteral("Where Ajid=:Ajid"));
     }
-    // A time of day is stored as text: 10:30:00.
-    const QString saatBicimi = QStringLiteral("HH:mm:ss");
     q.paramText(QStringLiteral("Ajid"), s.ajid);
-    q.paramDate(QStringLiteral("Bastar"), s.bastar);
-    q.paramDate(QStringLiteral("Bittar"), s.bittar);
-    q.paramText(QStringLiteral("Bassaat"), s.bassaat.toString(saatBicimi));
-    q.paramText(QStringLiteral("Bitsaat"), s.bitsaat.toString(saatBicimi));
+    zamanBagla(q, s);
     q.paramText(QStringLiteral("Aciklama"), s.aciklama);
     alarmBagla(q, s);
     q.Execute();
@@ -88,6 +92,18 @@ int AjandaSatiriSil(Sorgu& q, const QString& ajid) {
     q.addSql(QStringLiteral("Delete From Ajanda Where Ajid=:Ajid"));
     q.paramText(QStringLiteral("Ajid"), ajid);
     return q.Execute();
+}
+
+void AjandaZamaniYaz(Sorgu& q, const QString& ajid, const QDateTime& bas, const QDateTime& bit) {
+    AjandaSatiri s;
+    s.zamanKur(bas, bit);
+    hazirla(q);
+    q.addSql(
+        QStringLiteral("Update Ajanda Set Bastar=:Bastar, Bittar=:Bittar, Bassaat=:Bassaat, "
+                       "Bitsaat=:Bitsaat Where Ajid=:Ajid"));
+    zamanBagla(q, s);
+    q.paramText(QStringLiteral("Ajid"), ajid);
+    q.Execute();
 }
 
 void AjandaAlarmiYaz(Sorgu& q, const QString& ajid, const DuvarDakikasi& alarm,

@@ -45,6 +45,8 @@ int AjandaSatiriSil(Sorgu& q, const QString& ajid);
 // The start and the end of the appointment on q's current row.
 QDateTime AjandaBaslangici(const Sorgu& q);
 QDateTime AjandaBitisi(const Sorgu& q);
+// Writes only the row's start and end.
+void AjandaZamaniYaz(Sorgu& q, const QString& ajid, const QDateTime& bas, const QDateTime& bit);
 // Writes only the row's alarm (see alarmKur), and its description when one is given.
 void AjandaAlarmiYaz(Sorgu& q, const QString& ajid, const DuvarDakikasi& alarm,
                      const std::optional<QString>& aciklama = std::nullopt);

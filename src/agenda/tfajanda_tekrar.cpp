@@ -306,19 +306,7 @@ bool TFAjanda::tekrarTasindi(const QString& kimlik, const QDateTime& baslangic,
             if (auto k = RRuleOku(s.kural))
                 tasinan.kural = RRuleMetni(KuraliTasi(*k, t->gun, baslangic.date()));
             for (QDate& g : tasinan.istisnalar) g = g.addDays(kayma);
-            Sorgu& q = Dm->Q_Temp;
-            q.Close();
-            q.setSql(QStringLiteral(
-                "Update Ajanda Set Bastar=:Bastar, Bittar=:Bittar, Bassaat=:Bassaat, "
-                "Bitsaat=:Bitsaat Where Ajid=:Ajid"));
-            q.paramDate(QStringLiteral("Bastar"), tasinan.ilk.date());
-            q.paramDate(QStringLiteral("Bittar"), tasinan.ilkBitis.date());
-            q.paramText(QStringLiteral("Bassaat"),
-                        tasinan.ilk.time().toString(QStringLiteral("HH:mm:ss")));
-            q.paramText(QStringLiteral("Bitsaat"),
-                        tasinan.ilkBitis.time().toString(QStringLiteral("HH:mm:ss")));
-            q.paramText(QStringLiteral("Ajid"), s.ajid);
-            q.Execute();
+            AjandaZamaniYaz(Dm->Q_Temp, s.ajid, tasinan.ilk, tasinan.ilkBitis);
             TekrarKayit::Yaz(Dm->DB_Zafo, tasinan);
         }
     });
