@@ -6,6 +6,7 @@
 #include "jetdosyasi.h"
 #include "logooturum.h"
 #include "parametreler.h"
+#include "paramssatiri.h"
 #include "sema.h"
 #include "sorgu.h"
 #include "veritabani.h"
@@ -81,25 +82,22 @@ Sonuc LogoCarileriAc(const Logo::Bilgiler& bilgi, const QString& firma) {
 }
 
 std::optional<Baglanti> BaglantiOku(Sorgu& q) {
-    q.baglanti().AcmayaCalis();
-    q.Close();
-    q.setSql(QStringLiteral("Select Params.* From Params"));
-    q.Open();  // not guarded: a Params that cannot be read goes to the error display
+    // Not guarded: a Params that cannot be read goes to the error display.
+    const ParamsSatiri p = ParamsOku(q);
 
     Baglanti b;
     const bool okundu = Sessizce([&] {
-        b.ticprogram = int(q.fieldInt(QStringLiteral("Ticprogram")));
-        b.ticserver = q.fieldText(QStringLiteral("Ticserver"));
-        b.ticveritab = q.fieldText(QStringLiteral("Ticveritab"));
-        b.ticuser = q.fieldText(QStringLiteral("Ticuser"));
+        b.ticprogram = int(p.sayi(QStringLiteral("Ticprogram")));
+        b.ticserver = p.metin(QStringLiteral("Ticserver"));
+        b.ticveritab = p.metin(QStringLiteral("Ticveritab"));
+        b.ticuser = p.metin(QStringLiteral("Ticuser"));
         // Only the ERP needs the password; the desktop's secret store, which
         // may keep the interface waiting, is asked only then.
-        const QString sutundaki = q.fieldText(QStringLiteral("Ticpass"));
+        const QString sutundaki = p.metin(QStringLiteral("Ticpass"));
         b.ticpass = b.ticprogram == LogoErp ? Parametreler::TicariParola(sutundaki) : sutundaki;
-        b.ticsirket = q.fieldText(QStringLiteral("Ticsirket"));
-        b.ticdonem = q.fieldText(QStringLiteral("Ticdonem"));
+        b.ticsirket = p.metin(QStringLiteral("Ticsirket"));
+        b.ticdonem = p.metin(QStringLiteral("Ticdonem"));
     });
-    q.Close();
     if (!okundu) return std::nullopt;
     return b;
 }

@@ -4,6 +4,7 @@
 #include "dbhatasi.h"
 #include "jetdosyasi.h"
 #include "logooturum.h"
+#include "paramssatiri.h"
 #include "parolakasasi.h"
 #include "sorgu.h"
 
@@ -14,27 +15,22 @@ QString TicariParola(const QString& sutundaki) {
 }
 
 Degerler Oku(Sorgu& q) {
-    q.baglanti().AcmayaCalis();
-    q.Close();
-    q.setSql(QStringLiteral("Select params.* From Params"));
-    q.Open();
+    const ParamsSatiri p = ParamsOku(q);
     Degerler d;
-    d.kulisim = q.fieldText(QStringLiteral("kulisim"));
-    d.kulsirket = q.fieldText(QStringLiteral("kulsirket"));
-    d.eposta = q.fieldText(QStringLiteral("Eposta"));
-    const qint64 tur = q.fieldInt(QStringLiteral("Ticprogram"));
+    d.kulisim = p.metin(QStringLiteral("kulisim"));
+    d.kulsirket = p.metin(QStringLiteral("kulsirket"));
+    d.eposta = p.metin(QStringLiteral("Eposta"));
+    const qint64 tur = p.sayi(QStringLiteral("Ticprogram"));
     d.ticprogram = tur < 0 ? 0 : (tur > 2 ? 2 : int(tur));
-    if (d.ticprogram == 1) d.zafoSirket = q.fieldText(QStringLiteral("Ticsirket"));
+    if (d.ticprogram == 1) d.zafoSirket = p.metin(QStringLiteral("Ticsirket"));
     if (d.ticprogram == 2) {
-        d.logoServer = q.fieldText(QStringLiteral("Ticserver"));
-        d.logoVeritab = q.fieldText(QStringLiteral("Ticveritab"));
-        d.logoKullanici = q.fieldText(QStringLiteral("Ticuser"));
-        d.logoSifre = TicariParola(q.fieldText(QStringLiteral("Ticpass")));
-        d.logoSirket = q.fieldText(QStringLiteral("Ticsirket"));
+        d.logoServer = p.metin(QStringLiteral("Ticserver"));
+        d.logoVeritab = p.metin(QStringLiteral("Ticveritab"));
+        d.logoKullanici = p.metin(QStringLiteral("Ticuser"));
+        d.logoSifre = TicariParola(p.metin(QStringLiteral("Ticpass")));
+        d.logoSirket = p.metin(QStringLiteral("Ticsirket"));
     }
-    if (q.hasField(QStringLiteral("progdizin")))
-        d.progdizin = q.fieldText(QStringLiteral("progdizin"));
-    q.Close();
+    if (p.var(QStringLiteral("progdizin"))) d.progdizin = p.metin(QStringLiteral("progdizin"));
     return d;
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "ajandasatiri.h"
 #include "ayarlar.h"
+#include "baglanti.h"
 #include "ozelgunler.h"
 #include "sorgu.h"
 #include "tekrarkayit.h"
@@ -115,28 +117,13 @@ void SonKontrolYaz(Sorgu& q, const DuvarDakikasi& an) {
     q.Execute();
 }
 
-void AlarmYaz(Sorgu& q, const QString& ajid, const QString& aciklama, const DuvarDakikasi& yeni) {
-    const bool yeniden = yeni.gecerli();
-    q.Close();
-    q.clearSql();
-    q.addSql(QStringLiteral("Update Ajanda Set Aciklama=:Aciklama, Alarmvar=:Alarmvar,"));
-    q.addSql(QStringLiteral("Alarmgun=:Alarmgun, Alarmsaat=:Alarmsaat, Alarmdak=:Alarmdak"));
-    q.addSql(QStringLiteral("Where Ajid=:Ajid"));
-    q.paramInt(QStringLiteral("Alarmvar"), yeniden ? 2 : 1);
-    q.paramDate(QStringLiteral("Alarmgun"), yeniden ? yeni.gun : Zaman::SifirTarih());
-    q.paramInt(QStringLiteral("Alarmsaat"), yeniden ? yeni.saat() : 0);
-    q.paramInt(QStringLiteral("Alarmdak"), yeniden ? yeni.dakikaKismi() : 0);
-    q.paramText(QStringLiteral("Aciklama"), aciklama);
-    q.paramText(QStringLiteral("Ajid"), ajid);
-    q.Execute();
-}
-
 void Sonuclandir(Sorgu& q, const GelenAlarm& alarm, const QString& aciklama,
                  const DuvarDakikasi& yeni) {
     Baglanti& db = q.baglanti();
+    db.AcmayaCalis();
     switch (alarm.tur) {
         case GelenAlarm::Tur::Randevu:
-            AlarmYaz(q, alarm.ajid, aciklama, yeni);
+            AjandaAlarmiYaz(q, alarm.ajid, yeni, aciklama);
             return;
         case GelenAlarm::Tur::Tekrar:
             if (yeni.gecerli())

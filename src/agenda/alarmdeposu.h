@@ -46,14 +46,11 @@ std::vector<GelenAlarm> SeriVeOzelGunler(Baglanti& db, const DuvarDakikasi& sonr
 DuvarDakikasi SonKontrol(Sorgu& q);
 void SonKontrolYaz(Sorgu& q, const DuvarDakikasi& an);
 
-// Writes an alarm back: set again for `yeni`, or dismissed when `yeni` is
-// invalid (Alarmvar 1, the zero date, 0, 0). The description is written too.
-void AlarmYaz(Sorgu& q, const QString& ajid, const QString& aciklama, const DuvarDakikasi& yeni);
-
 // What the user chose for a shown alarm of any kind: set again for `yeni`, or
-// dismissed when `yeni` is invalid. An appointment's row is written as by
-// AlarmYaz; an occurrence's series moves on to its next alarm or, set again,
-// alarms once more for that occurrence only; a birthday reminder is noted as
+// dismissed when `yeni` is invalid, opening the file when it is closed. An
+// appointment's row takes the alarm and the description (AjandaAlarmiYaz);
+// an occurrence's series moves on to its next alarm or, set again, alarms
+// once more for that occurrence only; a birthday reminder is noted as
 // dismissed, so that it never comes again (it cannot be set again).
 void Sonuclandir(Sorgu& q, const GelenAlarm& alarm, const QString& aciklama,
                  const DuvarDakikasi& yeni);

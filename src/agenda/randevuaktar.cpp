@@ -1,5 +1,6 @@
 #include "randevuaktar.h"
 
+#include "ajandasatiri.h"
 #include "planyoneticisi.h"
 #include "sorgu.h"
 #include "turkce.h"
@@ -7,10 +8,8 @@
 QString RandevuAktar(PlanYoneticisi& yonetici, const Sorgu& q) {
     Randevu r;
     r.kimlik = q.fieldText(QStringLiteral("Ajid"));
-    r.baslangic = QDateTime(q.fieldDate(QStringLiteral("Bastar")),
-                            SaatOku(q.fieldText(QStringLiteral("Bassaat"))));
-    r.bitis = QDateTime(q.fieldDate(QStringLiteral("Bittar")),
-                        SaatOku(q.fieldText(QStringLiteral("Bitsaat"))));
+    r.baslangic = AjandaBaslangici(q);
+    r.bitis = AjandaBitisi(q);
     TersZamaniDuzelt(r.baslangic, r.bitis);
     r.aciklama = q.fieldText(QStringLiteral("Aciklama"));
     r.alarmAcik = q.fieldInt(QStringLiteral("Alarmvar")) == 2;

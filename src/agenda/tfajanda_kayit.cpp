@@ -93,11 +93,7 @@ void TFAjanda::AjandaDuzelt(const QString& ajid) {
     auto pencere = std::make_unique<TFAjandanew>(this);
     Sorgu& q = Dm->Q_Temp;
     try {
-        Dm->DB_Zafo.AcmayaCalis();
-        q.Close();
-        q.setSql(QStringLiteral("Select Ajanda.* From Ajanda Where Ajid=:Keyval"));
-        q.paramText(QStringLiteral("Keyval"), ajid);
-        q.Open();
+        AjandaSatiriOku(q, ajid);
     } catch (const DbHatasi& hata) {
         q.Close();
         HataPenceresi(hata);
@@ -130,8 +126,6 @@ void TFAjanda::AjandaKaydet(int tur, const QString& ajid, const TFAjandanew& pen
     const bool uyari = pencere.EUyari->isChecked();
     Sorgu& q = Dm->Q_Temp;
     try {
-        Dm->DB_Zafo.AcmayaCalis();
-        q.Close();
         AjandaSatiri s;
         s.ajid = anahtar;
         s.bastar = pencere.EBastar->kayitDegeri();
@@ -157,10 +151,7 @@ void TFAjanda::satiriGunlugeAktar(const QString& ajid) {
     if (seriyiGunlugeAktar(ajid)) return;
     QString neden;
     try {
-        Q_Ajanda.Close();
-        Q_Ajanda.setSql(QStringLiteral("Select Ajanda.* From Ajanda Where Ajid=:Keyval"));
-        Q_Ajanda.paramText(QStringLiteral("Keyval"), ajid);
-        Q_Ajanda.Open();
+        AjandaSatiriOku(Q_Ajanda, ajid);
         if (Q_Ajanda.RecordCount() > 0) {
             neden = RandevuAktar(*PlanManager, Q_Ajanda);
             if (!neden.isEmpty()) neden = ReddedilenSatir(neden, Q_Ajanda);
@@ -176,11 +167,7 @@ void TFAjanda::AjandaSil(const QString& ajid) {
     if (SilonayGoster(this) != 1) return;
     Sorgu& q = Dm->Q_Temp;
     try {
-        Dm->DB_Zafo.AcmayaCalis();
-        q.Close();
-        q.setSql(QStringLiteral("Delete From Ajanda Where Ajid=:Keyval"));
-        q.paramText(QStringLiteral("Keyval"), ajid);
-        q.Execute();
+        AjandaSatiriSil(q, ajid);
     } catch (const DbHatasi&) {
         // The row is still there: the day view keeps showing it.
         HataGoster(QStringLiteral("Kayıt silinirken bir hata oluştu !.."), 0);
@@ -197,11 +184,7 @@ void TFAjanda::RandevuTasindi(const QString& ajid, const QDateTime& baslangic,
     // A drag changes only the start and the end; the rest is written back as stored.
     Sorgu& q = Dm->Q_Temp;
     try {
-        Dm->DB_Zafo.AcmayaCalis();
-        q.Close();
-        q.setSql(QStringLiteral("Select Ajanda.* From Ajanda Where Ajid=:Keyval"));
-        q.paramText(QStringLiteral("Keyval"), ajid);
-        q.Open();
+        AjandaSatiriOku(q, ajid);
         if (q.RecordCount() == 0) {
             q.Close();
             PlanManager->Sil(ajid);
@@ -209,16 +192,12 @@ void TFAjanda::RandevuTasindi(const QString& ajid, const QDateTime& baslangic,
         }
         AjandaSatiri s;
         s.ajid = ajid;
-        s.bastar = baslangic.date();
-        s.bittar = bitis.date();
-        s.bassaat = baslangic.time();
-        s.bitsaat = bitis.time();
+        s.zamanKur(baslangic, bitis);
         s.aciklama = q.fieldText(QStringLiteral("Aciklama"));
         s.alarmvar = q.fieldInt(QStringLiteral("Alarmvar"));
         s.alarmgun = q.fieldDate(QStringLiteral("Alarmgun"));
         s.alarmsaat = q.fieldInt(QStringLiteral("Alarmsaat"));
         s.alarmdak = q.fieldInt(QStringLiteral("Alarmdak"));
-        q.Close();
         AjandaSatiriYaz(q, s, false);
     } catch (const DbHatasi&) {
         // The box keeps its changed picture: it is not stored.

@@ -8,6 +8,7 @@
 #include <QTimeEdit>
 #include <memory>
 
+#include "ajandasatiri.h"
 #include "alanlar.h"
 #include "dbhatasi.h"
 #include "gunlukplan.h"
@@ -21,7 +22,6 @@
 #include "udm.h"
 #include "uygulama.h"
 #include "zafoputil.h"
-#include "zaman.h"
 
 namespace {
 
@@ -80,52 +80,24 @@ QString kalanKural(const TekrarSerisi& s, const QDate& gun, const QDate& yeniGun
 
 void satirEkle(const QString& ajid, const QDateTime& bas, const QDateTime& bit,
                const QString& aciklama, const QDateTime& alarm) {
-    Sorgu& q = Dm->Q_Temp;
-    q.Close();
-    q.clearSql();
-    q.addSql(QStringLiteral(
-        "Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, Aciklama, Alarmvar, "
-        "Alarmgun, Alarmsaat, Alarmdak)"));
-    q.addSql(
-        QStringLiteral("Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, :Aciklama, "
-                       ":Alarmvar, :Alarmgun, :Alarmsaat, :Alarmdak)"));
-    q.paramText(QStringLiteral("Ajid"), ajid);
-    q.paramDate(QStringLiteral("Bastar"), bas.date());
-    q.paramDate(QStringLiteral("Bittar"), bit.date());
-    q.paramText(QStringLiteral("Bassaat"), bas.time().toString(QStringLiteral("HH:mm:ss")));
-    q.paramText(QStringLiteral("Bitsaat"), bit.time().toString(QStringLiteral("HH:mm:ss")));
-    q.paramText(QStringLiteral("Aciklama"), aciklama);
-    q.paramInt(QStringLiteral("Alarmvar"), alarm.isValid() ? 2 : 1);
-    q.paramDate(QStringLiteral("Alarmgun"), alarm.isValid() ? alarm.date() : Zaman::SifirTarih());
-    q.paramInt(QStringLiteral("Alarmsaat"), alarm.isValid() ? alarm.time().hour() : 0);
-    q.paramInt(QStringLiteral("Alarmdak"), alarm.isValid() ? alarm.time().minute() : 0);
-    q.Execute();
-}
-
-// The row carries the first occurrence's alarm; once that occurrence is an
-// exception it must not alarm.
-void ilkUyariyiKapat(const QString& ajid) {
-    Sorgu& q = Dm->Q_Temp;
-    q.Close();
-    q.setSql(QStringLiteral(
-        "Update Ajanda Set Alarmvar=1, Alarmgun=:Sifir, Alarmsaat=0, Alarmdak=0 Where Ajid=:Ajid"));
-    q.paramDate(QStringLiteral("Sifir"), Zaman::SifirTarih());
-    q.paramText(QStringLiteral("Ajid"), ajid);
-    q.Execute();
+    AjandaSatiri s;
+    s.ajid = ajid;
+    s.zamanKur(bas, bit);
+    s.aciklama = aciklama;
+    s.alarmKur(alarm.isValid() ? DuvarDakikasi::Nden(alarm) : DuvarDakikasi{});
+    AjandaSatiriYaz(Dm->Q_Temp, s, true);
 }
 
 void istisnaEkle(TekrarSerisi s, const QDate& gun) {
     s.istisnalar.append(gun);
     TekrarKayit::Yaz(Dm->DB_Zafo, s);
-    if (gun == s.ilk.date()) ilkUyariyiKapat(s.ajid);
+    // The row carries the first occurrence's alarm; once that occurrence is an
+    // exception it must not alarm.
+    if (gun == s.ilk.date()) AjandaAlarmiYaz(Dm->Q_Temp, s.ajid, {});
 }
 
 void seriyiSil(const QString& ajid) {
-    Sorgu& q = Dm->Q_Temp;
-    q.Close();
-    q.setSql(QStringLiteral("Delete From Ajanda Where Ajid=:Ajid"));
-    q.paramText(QStringLiteral("Ajid"), ajid);
-    q.Execute();
+    AjandaSatiriSil(Dm->Q_Temp, ajid);
     TekrarKayit::Sil(Dm->DB_Zafo, ajid);
 }
 
@@ -134,14 +106,7 @@ bool islemIcinde(const std::function<void()>& adimlar) {
     Baglanti& db = Dm->DB_Zafo;
     try {
         db.AcmayaCalis();
-        db.Calistir(QStringLiteral("BEGIN"));
-        try {
-            adimlar();
-            db.Calistir(QStringLiteral("COMMIT"));
-        } catch (...) {
-            Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
-            throw;
-        }
+        db.Islemde(adimlar);
     } catch (const DbHatasi&) {
         Dm->Q_Temp.Close();
         HataGoster(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."), 0);
@@ -341,19 +306,7 @@ bool TFAjanda::tekrarTasindi(const QString& kimlik, const QDateTime& baslangic,
             if (auto k = RRuleOku(s.kural))
                 tasinan.kural = RRuleMetni(KuraliTasi(*k, t->gun, baslangic.date()));
             for (QDate& g : tasinan.istisnalar) g = g.addDays(kayma);
-            Sorgu& q = Dm->Q_Temp;
-            q.Close();
-            q.setSql(QStringLiteral(
-                "Update Ajanda Set Bastar=:Bastar, Bittar=:Bittar, Bassaat=:Bassaat, "
-                "Bitsaat=:Bitsaat Where Ajid=:Ajid"));
-            q.paramDate(QStringLiteral("Bastar"), tasinan.ilk.date());
-            q.paramDate(QStringLiteral("Bittar"), tasinan.ilkBitis.date());
-            q.paramText(QStringLiteral("Bassaat"),
-                        tasinan.ilk.time().toString(QStringLiteral("HH:mm:ss")));
-            q.paramText(QStringLiteral("Bitsaat"),
-                        tasinan.ilkBitis.time().toString(QStringLiteral("HH:mm:ss")));
-            q.paramText(QStringLiteral("Ajid"), s.ajid);
-            q.Execute();
+            AjandaZamaniYaz(Dm->Q_Temp, s.ajid, tasinan.ilk, tasinan.ilkBitis);
             TekrarKayit::Yaz(Dm->DB_Zafo, tasinan);
         }
     });

@@ -18,7 +18,6 @@
 #include "durumresimleri.h"
 #include "kenar.h"
 #include "mesaj.h"
-#include "metinsiniri.h"
 #include "udm.h"
 #include "uyarisaati.h"
 #include "uygulama.h"
@@ -68,21 +67,11 @@ TFAjandaalarm::TFAjandaalarm(QWidget* parent)
 
     auto* uyariKutusu = GrUyari = new QGroupBox(this);
     GrUyari->setObjectName(QStringLiteral("GrUyari"));
-    EUyari = new QCheckBox(QStringLiteral("Yeniden Uyar"), uyariKutusu);
-    EUyari->setObjectName(QStringLiteral("EUyari"));
-    EUyarigun = new TarihAlani(uyariKutusu);
-    EUyarigun->setObjectName(QStringLiteral("EUyarigun"));
-    EUyarisaat = new QLineEdit(uyariKutusu);
-    EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
-    EUyaridak = new QLineEdit(uyariKutusu);
-    EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
-    // Its caption is the colon between hour and minute; a reader needs a name.
-    EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
-    for (QLineEdit* e : {EUyarisaat, EUyaridak}) {
-        e->setMaxLength(2);
-        e->setMaximumWidth(40);
-        e->setAlignment(Qt::AlignCenter);
-    }
+    const UyariKutulari uyari = UyariKutulariKur(QStringLiteral("Yeniden Uyar"), uyariKutusu);
+    EUyari = uyari.EUyari;
+    EUyarigun = uyari.EUyarigun;
+    EUyarisaat = uyari.EUyarisaat;
+    EUyaridak = uyari.EUyaridak;
     auto* simge = new QLabel(uyariKutusu);
     simge->setPixmap(DurumResimleri::Al(DurumResimleri::AlarmAcik));
     auto* gunEtiketi = new QLabel(QStringLiteral("Uyarı Günü"), uyariKutusu);
@@ -191,7 +180,6 @@ void TFAjandaalarm::Doldur(const GelenAlarm& alarm, const DuvarDakikasi& simdi) 
 bool TFAjandaalarm::AlarmKaydet() {
     // A warning day that is no date keeps the window open, as a wrong hour does.
     if (EUyari->isChecked() && !AlanlarGecerli(this)) return false;
-    Dm->DB_Zafo.AcmayaCalis();
     if (!UyariSaatiDuzenle()) return false;
     DuvarDakikasi yeni;
     if (EUyari->isChecked() && gosterilen.tur != GelenAlarm::Tur::OzelGun) {

@@ -19,7 +19,6 @@
 #include "kayitortak.h"
 #include "kenar.h"
 #include "mesaj.h"
-#include "metinsiniri.h"
 #include "randevu.h"
 #include "sema.h"
 #include "tekrargrubu.h"
@@ -77,21 +76,11 @@ TFAjandanew::TFAjandanew(QWidget* parent) : QDialog(parent) {
     EAciklama->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EAciklama->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     EAciklama->setTabChangesFocus(true);
-    EUyari = new QCheckBox(QStringLiteral("Önceden Uyarı Olsun"), this);
-    EUyari->setObjectName(QStringLiteral("EUyari"));
-    EUyarigun = new TarihAlani(this);
-    EUyarigun->setObjectName(QStringLiteral("EUyarigun"));
-    EUyarisaat = new QLineEdit(this);
-    EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
-    EUyaridak = new QLineEdit(this);
-    EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
-    // Its caption is the colon between hour and minute; a reader needs a name.
-    EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
-    for (QLineEdit* e : {EUyarisaat, EUyaridak}) {
-        e->setMaxLength(2);
-        e->setMaximumWidth(40);
-        e->setAlignment(Qt::AlignCenter);
-    }
+    const UyariKutulari uyari = UyariKutulariKur(QStringLiteral("Önceden Uyarı Olsun"), this);
+    EUyari = uyari.EUyari;
+    EUyarigun = uyari.EUyarigun;
+    EUyarisaat = uyari.EUyarisaat;
+    EUyaridak = uyari.EUyaridak;
     GrTekrar = new TekrarGrubu(this);
     BKaydet = KalinDugme("BKaydet", QStringLiteral("Kaydet"), this);
     BCikis = KalinDugme("BCikis", QStringLiteral("Çıkış"), this);

@@ -10,6 +10,7 @@
 #include "dbhatasi.h"
 #include "kenar.h"
 #include "mesaj.h"
+#include "sorgumodeli.h"
 #include "tfajandaalarm.h"
 #include "udm.h"
 
@@ -70,9 +71,7 @@ TFKacirilanAlarmlar::TFKacirilanAlarmlar(std::vector<GelenAlarm> alarmlar,
     DbAlarmlar = new QTableView(this);
     DbAlarmlar->setObjectName(QStringLiteral("DbAlarmlar"));
     DbAlarmlar->setModel(model_);
-    DbAlarmlar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DbAlarmlar->setSelectionMode(QAbstractItemView::SingleSelection);
-    DbAlarmlar->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    IzgaraKur(DbAlarmlar);
     DbAlarmlar->verticalHeader()->hide();
     DbAlarmlar->horizontalHeader()->setStretchLastSection(true);
     DbAlarmlar->setColumnWidth(0, 120);
@@ -121,7 +120,6 @@ int TFKacirilanAlarmlar::secili() const {
 
 void TFKacirilanAlarmlar::kapat(int satir) {
     const GelenAlarm& a = model_->alarm(satir);
-    Dm->DB_Zafo.AcmayaCalis();
     if (!Sessizce([&] { AlarmDeposu::Sonuclandir(Q_Temp, a, a.aciklama, {}); })) {
         DuzMesaj(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."));
         return;

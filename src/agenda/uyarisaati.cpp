@@ -1,8 +1,30 @@
 #include "uyarisaati.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 
+#include "alanlar.h"
 #include "uygulama.h"
+
+UyariKutulari UyariKutulariKur(const QString& secimYazisi, QWidget* sahip) {
+    UyariKutulari k;
+    k.EUyari = new QCheckBox(secimYazisi, sahip);
+    k.EUyari->setObjectName(QStringLiteral("EUyari"));
+    k.EUyarigun = new TarihAlani(sahip);
+    k.EUyarigun->setObjectName(QStringLiteral("EUyarigun"));
+    k.EUyarisaat = new QLineEdit(sahip);
+    k.EUyarisaat->setObjectName(QStringLiteral("EUyarisaat"));
+    k.EUyaridak = new QLineEdit(sahip);
+    k.EUyaridak->setObjectName(QStringLiteral("EUyaridak"));
+    // Its caption is the colon between hour and minute; a reader needs a name.
+    k.EUyaridak->setAccessibleName(QStringLiteral("Uyarı Dakikası"));
+    for (QLineEdit* e : {k.EUyarisaat, k.EUyaridak}) {
+        e->setMaxLength(2);
+        e->setMaximumWidth(40);
+        e->setAlignment(Qt::AlignCenter);
+    }
+    return k;
+}
 
 namespace {
 

@@ -2,7 +2,20 @@
 
 #include <QString>
 
+class QCheckBox;
 class QLineEdit;
+class QWidget;
+class TarihAlani;
+
+// The alarm boxes of the entry window and the alarm window: the switch with
+// its caption, the alarm day, and the hour and minute of two digits each.
+struct UyariKutulari {
+    QCheckBox* EUyari;
+    TarihAlani* EUyarigun;
+    QLineEdit* EUyarisaat;
+    QLineEdit* EUyaridak;
+};
+UyariKutulari UyariKutulariKur(const QString& secimYazisi, QWidget* sahip);
 
 // Tidies an alarm's hour and minute boxes as the user left them: an empty box
 // becomes "00", a single digit gets its leading zero, an hour above 23 becomes

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -15,7 +14,7 @@
 #include "donemraporu.h"
 #include "kayitortak.h"
 #include "kenar.h"
-#include "mesaj.h"
+#include "listepencere.h"
 #include "sorgumodeli.h"
 #include "tfdonemraporu.h"
 #include "tfkasaharnew.h"
@@ -116,13 +115,12 @@ TFKasahar::TFKasahar(QWidget* parent)
     BDuzelt = duzDugme("BDuzelt", QStringLiteral("Düzelt - F8"), this);
     BSil = duzDugme("BSil", QStringLiteral("Sil - F3"), this);
     BCikis = duzDugme("BCikis", QStringLiteral("Çıkış - Esc"), this);
+    setCikisDugmesi(BCikis);
 
     setTabOrder(DbGiren, DbCikan);
     setTabOrder(DbCikan, ETarih);
     auto* tuslar = new IslemTuslari(BYeni, BDuzelt, BSil, BCikis, this);
-    for (QWidget* w : {static_cast<QWidget*>(DbGiren), static_cast<QWidget*>(DbCikan),
-                       static_cast<QWidget*>(ETarih)})
-        tuslar->izle(w);
+    tuslar->izle({DbGiren, DbCikan, ETarih});
 
     connect(ETarih, &TarihAlani::tarihDegisti, this, Kenar::Sar(this, &TFKasahar::KasaYukle));
     connect(SOnceki, &QToolButton::clicked, this, Kenar::Sar(this, &TFKasahar::SOncekiClick));
@@ -286,14 +284,9 @@ void TFKasahar::BSilClick() {
         return;
     const qint64 sirano = aktifSirano();
     if (sirano == 0) return;
-    if (SilonayGoster(this) != 1) return;
-    Dm->DB_Zafo.AcmayaCalis();
-    Sorgu& q = Dm->Q_Temp;
-    q.Close();
-    q.clearSql();
-    q.addSql(QStringLiteral("Delete From Kasahar Where Sirano=:Sirano"));
-    q.paramInt(QStringLiteral("Sirano"), sirano);
-    q.Execute();
+    if (!OnayliSil(this, Dm->Q_Temp, QStringLiteral("Delete From Kasahar Where Sirano=:Sirano"),
+                   [sirano] { return sirano; }))
+        return;
     listeleriYenile();
     Q_Giren.Last();
     DbGiren->imleciGoster();
@@ -304,14 +297,6 @@ void TFKasahar::BSilClick() {
 
 void TFKasahar::BCikisClick() {
     kapat();
-}
-
-void TFKasahar::keyPressEvent(QKeyEvent* olay) {
-    if (olay->key() == Qt::Key_Escape) {
-        BCikis->click();
-        return;
-    }
-    ModulPencere::keyPressEvent(olay);
 }
 
 void TFKasahar::resizeEvent(QResizeEvent* olay) {

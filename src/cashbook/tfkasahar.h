@@ -70,7 +70,6 @@ public:
 protected:
     void showEvent(QShowEvent* olay) override;
     void resizeEvent(QResizeEvent* olay) override;
-    void keyPressEvent(QKeyEvent* olay) override;
 
 private:
     void FormResize();

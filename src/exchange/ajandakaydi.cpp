@@ -3,7 +3,6 @@
 #include "ajandasatiri.h"
 #include "randevu.h"
 #include "sorgu.h"
-#include "zaman.h"
 
 QString AjandaKaydi::Ozet() const {
     const QString bicim = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -19,10 +18,8 @@ namespace {
 AjandaKaydi satirdan(const Sorgu& q) {
     AjandaKaydi k;
     k.ajid = q.fieldText(QStringLiteral("Ajid"));
-    k.baslangic = QDateTime(q.fieldDate(QStringLiteral("Bastar")),
-                            SaatOku(q.fieldText(QStringLiteral("Bassaat"))));
-    k.bitis = QDateTime(q.fieldDate(QStringLiteral("Bittar")),
-                        SaatOku(q.fieldText(QStringLiteral("Bitsaat"))));
+    k.baslangic = AjandaBaslangici(q);
+    k.bitis = AjandaBitisi(q);
     k.aciklama = q.fieldText(QStringLiteral("Aciklama"));
     k.alarm = q.fieldInt(QStringLiteral("Alarmvar")) == 2;
     if (k.alarm)
@@ -46,9 +43,7 @@ std::vector<AjandaKaydi> Hepsi(Baglanti& db) {
 
 std::optional<AjandaKaydi> Bul(Baglanti& db, const QString& ajid) {
     Sorgu q(db);
-    q.setSql(QStringLiteral("Select Ajanda.* From Ajanda Where Ajid=:Keyval"));
-    q.paramText(QStringLiteral("Keyval"), ajid);
-    q.Open();
+    AjandaSatiriOku(q, ajid);
     if (q.Eof()) return std::nullopt;
     return satirdan(q);
 }
@@ -58,15 +53,9 @@ Yazim Yaz(Baglanti& db, const AjandaKaydi& kayit) {
     if (eski && *eski == kayit) return Yazim::Ayni;
     AjandaSatiri s;
     s.ajid = kayit.ajid;
-    s.bastar = kayit.baslangic.date();
-    s.bittar = kayit.bitis.date();
-    s.bassaat = kayit.baslangic.time();
-    s.bitsaat = kayit.bitis.time();
+    s.zamanKur(kayit.baslangic, kayit.bitis);
     s.aciklama = kayit.aciklama;
-    s.alarmvar = kayit.alarm ? 2 : 1;
-    s.alarmgun = kayit.alarm ? kayit.alarmAni.date() : Zaman::SifirTarih();
-    s.alarmsaat = kayit.alarm ? kayit.alarmAni.time().hour() : 0;
-    s.alarmdak = kayit.alarm ? kayit.alarmAni.time().minute() : 0;
+    s.alarmKur(kayit.alarm ? DuvarDakikasi::Nden(kayit.alarmAni) : DuvarDakikasi{});
     Sorgu q(db);
     AjandaSatiriYaz(q, s, !eski);
     return eski ? Yazim::Degisti : Yazim::Eklendi;
@@ -74,9 +63,7 @@ Yazim Yaz(Baglanti& db, const AjandaKaydi& kayit) {
 
 bool Sil(Baglanti& db, const QString& ajid) {
     Sorgu q(db);
-    q.setSql(QStringLiteral("Delete From Ajanda Where Ajid=:Ajid"));
-    q.paramText(QStringLiteral("Ajid"), ajid);
-    return q.Execute() > 0;
+    return AjandaSatiriSil(q, ajid) > 0;
 }
 
 }  // namespace AjandaKayitlari

@@ -20,6 +20,7 @@
 #include "kenar.h"
 #include "mesaj.h"
 #include "pencereparcalari.h"
+#include "sorgumodeli.h"
 #include "udm.h"
 #include "uygulama.h"
 #include "yedekisleri.h"
@@ -51,9 +52,7 @@ TFYedekle::TFYedekle(QWidget* parent)
     DbYedekler->setObjectName(QStringLiteral("DbYedekler"));
     DbYedekler->setAccessibleName(QStringLiteral("Yedekler"));
     DbYedekler->setModel(Q_Yedekler);
-    DbYedekler->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DbYedekler->setSelectionMode(QAbstractItemView::SingleSelection);
-    DbYedekler->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    IzgaraKur(DbYedekler);
     DbYedekler->horizontalHeader()->setStretchLastSection(true);
     DbYedekler->verticalHeader()->hide();
     setYerlesimBasligi(DbYedekler->horizontalHeader());

@@ -1,22 +1,17 @@
 #include "veriizgarasi.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QItemSelectionModel>
 
 #include "dbhatasi.h"
+#include "sorgumodeli.h"
 #include "tablomodeli.h"
 #include "uygulama.h"
 
 VeriIzgarasi::VeriIzgarasi(TabloModeli* model, QWidget* parent)
     : QTableView(parent), model_(model) {
     setModel(model_);
-    setSelectionBehavior(QAbstractItemView::SelectItems);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                    QAbstractItemView::AnyKeyPressed);
-    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    horizontalHeader()->setHighlightSections(false);
+    IzgaraKur(this, IzgaraTuru::Duzenlenir);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& yeni, const QModelIndex& eski) {
                 if (eski.isValid() && yeni.row() != eski.row()) Kaydet();

@@ -1,19 +1,16 @@
 #include "yedektanim.h"
 
 #include "baglanti.h"
-#include "dbhatasi.h"
+#include "paramssatiri.h"
 #include "sorgu.h"
 
 namespace YedekTanim {
 
 Parametreler ParametreleriOku(Sorgu& q) {
-    q.Close();
-    q.setSql(QStringLiteral("Select Params.* From Params"));
-    q.Open();
+    const ParamsSatiri satir = ParamsOku(q);
     Parametreler p;
-    p.musterikod = q.fieldText(QStringLiteral("musterikod"));
-    p.progdizin = q.fieldText(QStringLiteral("progdizin"));
-    q.Close();
+    p.musterikod = satir.metin(QStringLiteral("musterikod"));
+    p.progdizin = satir.metin(QStringLiteral("progdizin"));
     return p;
 }
 
@@ -75,14 +72,10 @@ void kaydet(Sorgu& q, Sorgu& q2, const QString& musterikod, const QString& progd
 void Kaydet(Sorgu& q, Sorgu& q2, const QString& musterikod, const QString& progdizin,
             const QStringList& dosyalar) {
     // All of it or nothing: a save that fails half way must not leave part of the list.
-    Baglanti& db = q.baglanti();
-    db.Calistir(QStringLiteral("BEGIN IMMEDIATE"));
     try {
-        kaydet(q, q2, musterikod, progdizin, dosyalar);
-        db.Calistir(QStringLiteral("COMMIT"));
+        q.baglanti().Islemde([&] { kaydet(q, q2, musterikod, progdizin, dosyalar); });
     } catch (...) {
         q.Close();
-        Sessizce([&] { db.Calistir(QStringLiteral("ROLLBACK")); });
         throw;
     }
 }

@@ -8,11 +8,13 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolButton>
 #include <QValidator>
 #include <QWidgetAction>
 #include <cmath>
+#include <memory>
 
 #include "mesaj.h"
 #include "sema.h"
@@ -357,28 +359,36 @@ void TutarAlani::yazilirken(const QString& yazilan) {
 
 NotAlani::NotAlani(int enFazla, QWidget* parent) : QPlainTextEdit(parent), enFazla_(enFazla) {
     setTabChangesFocus(true);
-    connect(this, &QPlainTextEdit::textChanged, this, &NotAlani::sinirla);
+    MetinSiniriKoy(this, enFazla);
 }
 
-void NotAlani::sinirla() {
-    if (sinirlaniyor_) return;
-    const int fazla = toPlainText().size() - enFazla_;
-    if (fazla <= 0) return;
-    sinirlaniyor_ = true;
-    // What was just typed or pasted stands before the cursor: that part goes.
-    // Text put in from outside (the cursor at its start) loses its end instead.
-    QTextCursor imlec = textCursor();
-    const int konum = imlec.position();
-    if (konum >= fazla) {
-        imlec.setPosition(konum - fazla);
-        imlec.setPosition(konum, QTextCursor::KeepAnchor);
-    } else {
-        imlec.movePosition(QTextCursor::End);
-        imlec.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, fazla);
-    }
-    imlec.removeSelectedText();
-    setTextCursor(imlec);
-    sinirlaniyor_ = false;
+void MetinSiniriKoy(QPlainTextEdit* kutu, int enCok) {
+    // Where the last change put text and how much; the trimming itself waits
+    // for textChanged, when the document is done with the change.
+    auto sonEkleme = std::make_shared<std::pair<int, int>>(0, 0);
+    QObject::connect(kutu->document(), &QTextDocument::contentsChange, kutu,
+                     [sonEkleme](int yer, int, int eklenen) {
+                         *sonEkleme = {yer, eklenen};
+                     });
+    QObject::connect(kutu, &QPlainTextEdit::textChanged, kutu, [kutu, enCok, sonEkleme] {
+        QTextDocument* belge = kutu->document();
+        const int uzunluk = belge->characterCount() - 1;
+        const int fazla = uzunluk - enCok;
+        if (fazla <= 0) return;
+        const int son = qBound(0, sonEkleme->first + sonEkleme->second, uzunluk);
+        const int bas = qBound(0, qMax(sonEkleme->first, son - fazla), uzunluk);
+        QTextCursor imlec(belge);
+        if (son - bas == fazla) {
+            imlec.setPosition(bas);
+            imlec.setPosition(son, QTextCursor::KeepAnchor);
+        } else {
+            // The change put in less than the excess (the box held too much
+            // already): what stands past the limit goes.
+            imlec.setPosition(enCok);
+            imlec.setPosition(uzunluk, QTextCursor::KeepAnchor);
+        }
+        imlec.removeSelectedText();
+    });
 }
 
 // ---------------------------------------------------------------- checks

@@ -91,8 +91,13 @@ private:
     QString onceki_;
 };
 
+// Keeps a multi-line box within a number of characters (the width of the
+// column it is stored in; line breaks count). Typing or pasting past it drops
+// the end of what was just put in, never the text that was there before.
+void MetinSiniriKoy(QPlainTextEdit* kutu, int enCok);
+
 // A multi-line note: Enter starts a new line, Tab leaves the field, and it
-// holds no more characters than its column does (line breaks count).
+// holds no more characters than its column does (MetinSiniriKoy).
 class NotAlani : public QPlainTextEdit {
     Q_OBJECT
 
@@ -102,9 +107,7 @@ public:
     int enFazla() const { return enFazla_; }
 
 private:
-    void sinirla();
     int enFazla_;
-    bool sinirlaniyor_ = false;
 };
 
 // One-line fields keep one line: a line break pasted into one becomes a space.

@@ -10,8 +10,8 @@ IslemTuslari::IslemTuslari(QAbstractButton* yeni, QAbstractButton* duzelt, QAbst
                            QAbstractButton* cikis, QObject* parent)
     : QObject(parent), yeni_(yeni), duzelt_(duzelt), sil_(sil), cikis_(cikis) {}
 
-void IslemTuslari::izle(QWidget* w) {
-    w->installEventFilter(this);
+void IslemTuslari::izle(std::initializer_list<QWidget*> parcalar) {
+    for (QWidget* w : parcalar) w->installEventFilter(this);
 }
 
 bool IslemTuslari::eventFilter(QObject* nesne, QEvent* olay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <initializer_list>
 
 class QAbstractButton;
 class QLabel;
@@ -18,8 +19,8 @@ public:
     IslemTuslari(QAbstractButton* yeni, QAbstractButton* duzelt, QAbstractButton* sil,
                  QAbstractButton* cikis, QObject* parent);
 
-    // The widget passes its key presses through here first.
-    void izle(QWidget* w);
+    // The widgets pass their key presses through here first.
+    void izle(std::initializer_list<QWidget*> parcalar);
 
 protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;

@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -46,10 +45,7 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     duzen->addLayout(alt);
 
     auto* tuslar = new IslemTuslari(BYeni, BDuzelt, BSil, BCikis, this);
-    for (QWidget* w : {static_cast<QWidget*>(izgara_), static_cast<QWidget*>(BYeni),
-                       static_cast<QWidget*>(BDuzelt), static_cast<QWidget*>(BSil),
-                       static_cast<QWidget*>(BCikis)})
-        tuslar->izle(w);
+    tuslar->izle({izgara_, BYeni, BDuzelt, BSil, BCikis});
 
     connect(BYeni, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BYeniClick));
     connect(BDuzelt, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BDuzeltClick));
@@ -61,6 +57,7 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     setYerlesimBasligi(izgara_->horizontalHeader());
     if (tanim.boyut.isValid()) setDisBoyut(tanim.boyut);
     setFocusProxy(izgara_);
+    setCikisDugmesi(BCikis);
 }
 
 ListePencere::~ListePencere() = default;
@@ -95,15 +92,6 @@ void ListePencere::showEvent(QShowEvent* olay) {
     }
 }
 
-void ListePencere::keyPressEvent(QKeyEvent* olay) {
-    // "Çıkış - Esc" is the window's cancel button.
-    if (olay->key() == Qt::Key_Escape) {
-        BCikis->click();
-        return;
-    }
-    ModulPencere::keyPressEvent(olay);
-}
-
 void ListePencere::girisAc(int sirano, int islem) {
     std::unique_ptr<GirisPencere> giris = girisPenceresi();
     giris->Sirano = sirano;
@@ -127,19 +115,25 @@ void ListePencere::BDuzeltClick() {
     girisAc(static_cast<int>(izgara_->aktifSirano()), 2);
 }
 
+std::optional<qint64> OnayliSil(QWidget* pencere, Sorgu& q, const QString& silSql,
+                                const std::function<qint64()>& hangisi) {
+    if (SilonayGoster(pencere) != 1) return std::nullopt;
+    const qint64 sirano = hangisi();
+    q.baglanti().AcmayaCalis();
+    q.Close();
+    q.setSql(silSql);
+    q.paramInt(QStringLiteral("Sirano"), sirano);
+    q.Execute();
+    return sirano;
+}
+
 void ListePencere::BSilClick() {
     if (izgara_->bos()) return;
-    if (SilonayGoster(this) == 1) {
-        const qint64 sirano = izgara_->aktifSirano();
-        db().AcmayaCalis();
-        Sorgu& q = qTemp();
-        q.Close();
-        q.clearSql();
-        q.addSql(silSql());
-        q.paramInt(QStringLiteral("Sirano"), sirano);
-        q.Execute();
+    const std::optional<qint64> sirano =
+        OnayliSil(this, qTemp(), silSql(), [this] { return izgara_->aktifSirano(); });
+    if (sirano) {
         listeyiOku();
-        izgara_->satiraGit(qMax(0, silmedenSonra(sirano)));
+        izgara_->satiraGit(qMax(0, silmedenSonra(*sirano)));
     }
     izgara_->setFocus();
 }

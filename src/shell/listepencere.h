@@ -2,7 +2,9 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "modulpencere.h"
 #include "sayfalimodel.h"
@@ -11,6 +13,13 @@
 class Baglanti;
 class GirisPencere;
 class QPushButton;
+
+// The record windows' delete: after the delete confirmation, deletes the row
+// whose Sirano hangisi gives (asked only then) through silSql (":Sirano"),
+// opening the file when it is closed. Returns that Sirano; nothing when the
+// user said no. Raises DbHatasi.
+std::optional<qint64> OnayliSil(QWidget* pencere, Sorgu& q, const QString& silSql,
+                                const std::function<qint64()>& hangisi);
 
 // A list window: one read-only grid over the window's own statement, and the
 // four actions new (F7), change (F8 or a double-click), delete (F3, after the
@@ -72,7 +81,6 @@ protected:
     Sorgu& qTemp() const { return *qTemp_; }
 
     void showEvent(QShowEvent* olay) override;
-    void keyPressEvent(QKeyEvent* olay) override;
 
 private:
     void listeyiOku();

@@ -1,7 +1,9 @@
 #include "modulpencere.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QTimer>
 
@@ -48,4 +50,12 @@ void ModulPencere::closeEvent(QCloseEvent* olay) {
         Kenar::Calistir([&] { yerlesim_.Kaydet(cerceve ? cerceve : this, basliklar_); });
     }
     QWidget::closeEvent(olay);
+}
+
+void ModulPencere::keyPressEvent(QKeyEvent* olay) {
+    if (cikis_ && olay->key() == Qt::Key_Escape) {
+        cikis_->click();
+        return;
+    }
+    QWidget::keyPressEvent(olay);
 }

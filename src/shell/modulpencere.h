@@ -5,6 +5,7 @@
 
 #include "yerlesim.h"
 
+class QAbstractButton;
 class QHeaderView;
 
 // A module window (address book, notes, cash book, agenda, current accounts,
@@ -30,16 +31,21 @@ public:
     }
 
 protected:
+    // The window's "Çıkış - Esc" button: Esc that no field of the window takes
+    // presses it.
+    void setCikisDugmesi(QAbstractButton* dugme) { cikis_ = dugme; }
     // The grid whose column layout is kept with the placement.
     void setYerlesimBasligi(QHeaderView* baslik) { basliklar_ = {baslik}; }
     void setYerlesimBasliklari(const QList<QHeaderView*>& basliklar) { basliklar_ = basliklar; }
     void showEvent(QShowEvent* olay) override;
     void closeEvent(QCloseEvent* olay) override;
+    void keyPressEvent(QKeyEvent* olay) override;
 
 private:
     Yerlesim yerlesim_;
     QSize disBoyut_;
     QList<QHeaderView*> basliklar_;
+    QAbstractButton* cikis_ = nullptr;
     bool yuklendi_ = false;
     bool kaydedildi_ = false;
 };

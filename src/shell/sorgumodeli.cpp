@@ -118,21 +118,32 @@ void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {
     SutunGenislikleri(izgara, sutunlar);
 }
 
-void IzgaraKur(QTableView* izgara) {
+void IzgaraKur(QTableView* izgara, IzgaraTuru tur) {
+    const bool liste = tur == IzgaraTuru::Liste;
     GorunurBaslik::Kur(izgara);
-    izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
     izgara->setSelectionMode(QAbstractItemView::SingleSelection);
     izgara->setShowGrid(true);
     izgara->setWordWrap(false);
-    izgara->setTabKeyNavigation(false);
     izgara->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     izgara->horizontalHeader()->setHighlightSections(false);
-    izgara->horizontalHeader()->setSectionsMovable(true);
     izgara->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    izgara->verticalHeader()->setDefaultSectionSize(izgara->fontMetrics().height() + 6);
-    izgara->verticalHeader()->setFixedWidth(16);
-    izgara->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    if (liste) {
+        izgara->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        izgara->setSelectionBehavior(QAbstractItemView::SelectRows);
+        izgara->setTabKeyNavigation(false);
+        izgara->horizontalHeader()->setSectionsMovable(true);
+        izgara->verticalHeader()->setDefaultSectionSize(izgara->fontMetrics().height() + 6);
+        izgara->verticalHeader()->setFixedWidth(16);
+        izgara->verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    } else {
+        izgara->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                QAbstractItemView::EditKeyPressed |
+                                QAbstractItemView::AnyKeyPressed);
+        izgara->setSelectionBehavior(QAbstractItemView::SelectItems);
+        izgara->setTabKeyNavigation(true);
+        // Room for the editor of a cell being typed in.
+        izgara->verticalHeader()->setDefaultSectionSize(izgara->fontMetrics().height() + 8);
+    }
 }
 
 void SutunGenislikleri(QTableView* izgara, const QList<SorguSutunu>& sutunlar) {

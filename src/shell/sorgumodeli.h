@@ -21,10 +21,15 @@ struct SorguSutunu {
     QString metin(const QVariant& deger) const;
 };
 
-// The set-up every read-only grid of the program shares: whole rows, one
-// selected, rows of one height (a header over a million rows stays cheap) and
-// a narrow row-indicator column.
-void IzgaraKur(QTableView* izgara);
+// The set-up every grid of the program shares: one selection, rows of one
+// height (a header over a million rows stays cheap), lines between cells, no
+// wrapping, and captions kept over the visible part of their column. A
+// read-only list (Liste) selects whole rows, lets its columns be moved and
+// has a narrow row-indicator column; a table whose cells are typed in
+// (Duzenlenir) selects single cells, numbers its rows and moves from cell to
+// cell with Tab.
+enum class IzgaraTuru { Liste, Duzenlenir };
+void IzgaraKur(QTableView* izgara, IzgaraTuru tur = IzgaraTuru::Liste);
 // The same, and the column widths of the design.
 void IzgaraKur(QTableView* izgara, const QList<SorguSutunu>& sutunlar);
 // The column widths as the window designs them (before a saved layout applies).

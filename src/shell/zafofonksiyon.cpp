@@ -5,6 +5,7 @@
 
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "paramssatiri.h"
 #include "sorgu.h"
 #include "zaman.h"
 
@@ -14,28 +15,26 @@ IzgaraAyarlari Izgara;
 
 void ParametreleriOku(Sorgu& q) {
     if (!q.baglanti().Connected()) q.baglanti().Open();
-    q.Close();
-    q.setSql(QStringLiteral("Select Params.* From Params"));
-    Sessizce([&] { q.Open(); });
+    ParamsSatiri p;
+    Sessizce([&] { p = ParamsOku(q); });
     // The first failing read ends the reading; what was read stays.
     Sessizce([&] {
-        TusTanimlari = q.fieldText(QStringLiteral("Tuslar")).left(75);
-        Izgara.gridcol1 = q.fieldInt(QStringLiteral("Gridcol1"));
-        Izgara.gridcol2 = q.fieldInt(QStringLiteral("Gridcol2"));
-        Izgara.gridhbackcol = q.fieldInt(QStringLiteral("Gridhbackcol"));
-        Izgara.gridhcol = q.fieldInt(QStringLiteral("Gridhcol"));
-        Izgara.gridcol = q.fieldInt(QStringLiteral("Gridcol"));
-        Izgara.gridfont = q.fieldText(QStringLiteral("Gridfont"));
-        Izgara.gridfontsize = q.fieldInt(QStringLiteral("Gridfontsize"));
-        AcilisSayaci = static_cast<int>(q.fieldInt(QStringLiteral("Acilismesaj")));
+        TusTanimlari = p.metin(QStringLiteral("Tuslar")).left(75);
+        Izgara.gridcol1 = p.sayi(QStringLiteral("Gridcol1"));
+        Izgara.gridcol2 = p.sayi(QStringLiteral("Gridcol2"));
+        Izgara.gridhbackcol = p.sayi(QStringLiteral("Gridhbackcol"));
+        Izgara.gridhcol = p.sayi(QStringLiteral("Gridhcol"));
+        Izgara.gridcol = p.sayi(QStringLiteral("Gridcol"));
+        Izgara.gridfont = p.metin(QStringLiteral("Gridfont"));
+        Izgara.gridfontsize = p.sayi(QStringLiteral("Gridfontsize"));
+        AcilisSayaci = static_cast<int>(p.sayi(QStringLiteral("Acilismesaj")));
     });
     if (AcilisSayaci == 1) {
-        const QDate kurulus = q.fieldDate(QStringLiteral("kurtarih"));
+        const QDate kurulus = p.gun(QStringLiteral("kurtarih"));
         AcilisSayaci = Zaman::Bugun().addDays(-3) > kurulus ? -99 : 3;
     }
     Izgara.kolmod = 0;
-    Sessizce([&] { Izgara.kolmod = q.fieldInt(QStringLiteral("kolmod")); });
-    q.Close();
+    Sessizce([&] { Izgara.kolmod = p.sayi(QStringLiteral("kolmod")); });
     if (AcilisSayaci == -99) {
         q.Close();
         q.setSql(QStringLiteral("Update params Set Acilismesaj=0"));

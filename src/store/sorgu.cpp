@@ -295,11 +295,20 @@ QVariant Sorgu::alan(const QString& ad) const {
     return hucre(imlec_, s);
 }
 
-qint64 Sorgu::fieldInt(const QString& ad) const {
-    const QVariant v = alan(ad);
+qint64 Sorgu::sayiOku(const QVariant& v) {
     if (v.isNull()) return 0;
     if (v.typeId() == QMetaType::Double) return static_cast<qint64>(v.toDouble());
     return v.toLongLong();
+}
+
+QString Sorgu::metinOku(const QVariant& v) {
+    if (v.isNull()) return QString(QLatin1String(""));
+    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
+    return v.toString();
+}
+
+qint64 Sorgu::fieldInt(const QString& ad) const {
+    return sayiOku(alan(ad));
 }
 
 double Sorgu::fieldFloat(const QString& ad) const {
@@ -308,10 +317,7 @@ double Sorgu::fieldFloat(const QString& ad) const {
 }
 
 QString Sorgu::fieldText(const QString& ad) const {
-    const QVariant v = alan(ad);
-    if (v.isNull()) return QString(QLatin1String(""));
-    if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
-    return v.toString();
+    return metinOku(alan(ad));
 }
 
 QDateTime Sorgu::fieldDateTime(const QString& ad) const {
@@ -319,8 +325,7 @@ QDateTime Sorgu::fieldDateTime(const QString& ad) const {
 }
 
 QDate Sorgu::fieldDate(const QString& ad) const {
-    const QVariant v = alan(ad);
-    return v.isNull() ? Zaman::SifirTarih() : gunOku(v);
+    return gunOku(alan(ad));  // NULL reads as the zero date
 }
 
 bool Sorgu::fieldIsNull(const QString& ad) const {

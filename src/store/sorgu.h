@@ -91,6 +91,9 @@ public:
     static QString tarihMetni(const QDate& gun, const QTime& saat = QTime(0, 0));
     static QString tarihMetni(const QDateTime& an);
     static QDate gunOku(const QVariant& deger);
+    // A cell as the field readers give it: NULL reads as 0 or the empty text.
+    static qint64 sayiOku(const QVariant& deger);
+    static QString metinOku(const QVariant& deger);
     static QDateTime tarihOku(const QVariant& deger);
 
 private:

@@ -66,6 +66,7 @@ private slots:
     void tarihAlanindaTuslar();
     void cikistaToplamlarYenilenir();
     void silme();
+    void escPencereyiKapatir();
     void kayitHatasiGirileniKorur();
     void aciklamaSiniri();
     void ikiIzgaraninSutunlariSaklanir();
@@ -359,6 +360,15 @@ void TstKasa::silme() {
     QCOMPARE(guncel(w.DbCikan), QStringLiteral("c2"));
     QCOMPARE(w.focusWidget(), static_cast<QWidget*>(w.DbGiren));
     QCOMPARE(etiketler(w), QStringList({"0,00", "20,00", "2,00", "18,00"}));
+}
+
+void TstKasa::escPencereyiKapatir() {
+    KayitOrtami o;
+    QPointer<TFKasahar> w = new TFKasahar;
+    ac(*w, kGun1);
+    // Esc that no field takes presses "Çıkış - Esc": the window closes and frees itself.
+    QTest::keyClick(w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());
 }
 
 void TstKasa::kayitHatasiGirileniKorur() {

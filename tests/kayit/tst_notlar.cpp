@@ -56,6 +56,7 @@ private slots:
     void bosTarihSifirTarihOlur();
     void yarimSaatBirakilmaz();
     void notSiniri();
+    void escPencereyiKapatir();
 };
 
 void TstNotlar::enYeniUstteEnEskiGuncel() {
@@ -268,6 +269,16 @@ void TstNotlar::notSiniri() {
     QTest::keyClick(g.EAciklama, Qt::Key_F9);
     QCOMPARE(g.result(), 1);
     QCOMPARE(o.deger(QStringLiteral("Select length(Notmetin) From Notlar")).toInt(), 200);
+}
+
+void TstNotlar::escPencereyiKapatir() {
+    KayitOrtami o;
+    notEkle(o, QStringLiteral("bir"));
+    QPointer<TFNotlar> w = new TFNotlar;
+    w->show();
+    // Esc that no field takes presses "Çıkış - Esc": the window closes and frees itself.
+    QTest::keyClick(w.data(), Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull());
 }
 
 KAYIT_TEST_MAIN(TstNotlar)

@@ -42,6 +42,8 @@ private slots:
     void alanKontrolu();
     void tekSatir();
     void sutunUzunlugu();
+    void notSiniri_data();
+    void notSiniri();
 };
 
 void TstOrtak::acilisMesajiKurali_data() {
@@ -400,6 +402,55 @@ void TstOrtak::sutunUzunlugu() {
     QCOMPARE(MesajTest::Gosterilenler().size(), 1);
     QVERIFY(YoluYaz(&alan, QStringLiteral("/a")));
     QCOMPARE(alan.text(), QStringLiteral("/a"));
+}
+
+void TstOrtak::notSiniri_data() {
+    QTest::addColumn<QString>("onceki");
+    QTest::addColumn<int>("secimBasi");  // -1: the text comes in from outside
+    QTest::addColumn<int>("secimSonu");
+    QTest::addColumn<QString>("gelen");
+    QTest::addColumn<bool>("yazilir");  // typed key by key, else pasted in one go
+    QTest::addColumn<QString>("beklenen");
+    const QString sekiz = QStringLiteral("abcdefgh");
+    QTest::newRow("sona yazılan") << sekiz << 8 << 8 << QStringLiteral("XYZ") << true
+                                  << QStringLiteral("abcdefghXY");
+    QTest::newRow("ortaya yazılan")
+        << sekiz << 2 << 2 << QStringLiteral("XYZ") << true << QStringLiteral("abXYcdefgh");
+    QTest::newRow("ortaya yapıştırılan")
+        << sekiz << 2 << 2 << QStringLiteral("12345") << false << QStringLiteral("ab12cdefgh");
+    QTest::newRow("seçimin yerine")
+        << sekiz << 2 << 4 << QStringLiteral("123456") << false << QStringLiteral("ab1234efgh");
+    QTest::newRow("satır sonu sayılır")
+        << QStringLiteral("abcd\nefgh") << 9 << 9 << QStringLiteral("\nXY") << false
+        << QStringLiteral("abcd\nefgh\n");
+    QTest::newRow("dışarıdan uzun metin")
+        << QString() << -1 << -1 << QStringLiteral("0123456789ABC") << false
+        << QStringLiteral("0123456789");
+}
+
+void TstOrtak::notSiniri() {
+    QFETCH(QString, onceki);
+    QFETCH(int, secimBasi);
+    QFETCH(int, secimSonu);
+    QFETCH(QString, gelen);
+    QFETCH(bool, yazilir);
+    QFETCH(QString, beklenen);
+    NotAlani alan(10);
+    QCOMPARE(alan.enFazla(), 10);
+    if (secimBasi < 0) {
+        alan.setPlainText(gelen);
+    } else {
+        alan.setPlainText(onceki);
+        QTextCursor imlec = alan.textCursor();
+        imlec.setPosition(secimBasi);
+        imlec.setPosition(secimSonu, QTextCursor::KeepAnchor);
+        alan.setTextCursor(imlec);
+        if (yazilir)
+            QTest::keyClicks(&alan, gelen);
+        else
+            alan.insertPlainText(gelen);
+    }
+    QCOMPARE(alan.toPlainText(), beklenen);
 }
 
 QTEST_MAIN(TstOrtak)

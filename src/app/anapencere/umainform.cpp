@@ -26,6 +26,7 @@
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
 #include "modulpencere.h"
+#include "paramssatiri.h"
 #include "tema.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -318,14 +319,12 @@ void TFMainform::TemaVeKullaniciOku() {
     Baglanti& db = dm_.DB_Zafo;
     Sorgu& q = dm_.Q_Temp;
     if (!db.AcmayaCalis()) return;
-    q.Close();
-    q.setSql(QStringLiteral("Select Params.* From Params"));
     QString bilgisayar, kullanici;
     const bool okundu = Sessizce([&] {
-        q.Open();
-        TemaYoneticisi::Ornek().setAd(q.fieldText(QStringLiteral("Skinname")));
-        bilgisayar = q.fieldText(QStringLiteral("Bilginame"));
-        kullanici = q.fieldText(QStringLiteral("Kullanici"));
+        const ParamsSatiri p = ParamsOku(q);
+        TemaYoneticisi::Ornek().setAd(p.metin(QStringLiteral("Skinname")));
+        bilgisayar = p.metin(QStringLiteral("Bilginame"));
+        kullanici = p.metin(QStringLiteral("Kullanici"));
     });
     if (!okundu) {
         Veritabani::HataKaydet(db, q, 6, QStringLiteral("ReadParams"),
