@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "baglanti.h"
+#include "dbhatasi.h"
 #include "sorgu.h"
 
 SayfaliModel::SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
@@ -32,6 +33,23 @@ QString SayfaliModel::kosulSql(const QString& ek) const {
     return k.isEmpty() ? QString() : QStringLiteral(" Where ") + k.join(QStringLiteral(" And "));
 }
 
+int SayfaliModel::say() const {
+    Sorgu q(*db_);
+    const QString kosul = kosulSql(QString());
+    if (kosul.isEmpty()) {
+        // A whole table's length is kept by the file's triggers; a file
+        // without the kept count is counted.
+        q.setSql(QStringLiteral("Select Adet From Satirsayisi Where Tablo = :Tablo"));
+        q.paramText(QStringLiteral("Tablo"), tanim_.tablo);
+        if (Sessizce([&] { q.Open(); }) && q.RecordCount() > 0)
+            return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+        q.Close();
+    }
+    q.setSql(QStringLiteral("Select count(*) As Adet From %1%2").arg(tanim_.tablo, kosul));
+    q.Open();
+    return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+}
+
 void SayfaliModel::Yukle() {
     beginResetModel();
     bloklar_.clear();
@@ -39,11 +57,7 @@ void SayfaliModel::Yukle() {
     satirSayisi_ = 0;
     isaretli_ = -1;
     try {
-        Sorgu q(*db_);
-        q.setSql(QStringLiteral("Select count(*) As Adet From %1%2")
-                     .arg(tanim_.tablo, kosulSql(QString())));
-        q.Open();
-        satirSayisi_ = static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+        satirSayisi_ = say();
     } catch (...) {
         endResetModel();
         throw;

@@ -25,7 +25,8 @@ struct SayfaTanimi {
 // grid shows: blocks of rows are fetched by their keys (the order columns and
 // Sirano) from the nearest block it already holds, or from either end, so
 // opening, scrolling, jumping to the end and finding a row cost what is on
-// screen, not the size of the table. Only the row count reads the whole index.
+// screen, not the size of the table. A filtered list's row count reads its
+// index; a whole table's is kept in the file.
 // The vertical header marks the current row.
 class SayfaliModel : public SutunluModel {
     Q_OBJECT
@@ -72,6 +73,8 @@ private:
         std::list<int>::iterator yer;  // in kullanim_
     };
 
+    // The rows of the list; raises DbHatasi.
+    int say() const;
     const Satir* satir(int satir) const;
     const Blok& blok(int no) const;
     std::vector<Satir> oku(int bas, int adet) const;
