@@ -77,6 +77,11 @@ private:
     int say() const;
     const Satir* satir(int satir) const;
     const Blok& blok(int no) const;
+    // Holds a block read, forgetting the least recently used beyond kEnFazlaBlok.
+    const Blok& sakla(int no, std::vector<Satir> satirlar) const;
+    // Reads the block of the row at yer whose keys (order columns and Sirano)
+    // are given, from those keys: a row found costs no walk from an end.
+    void blokuOku(const Satir& anahtar, int yer) const;
     std::vector<Satir> oku(int bas, int adet) const;
     // Rows from after (ileri) or before the anchor row's keys, skipping atla of them.
     std::vector<Satir> okuAnkordan(const Satir* ankor, bool ileri, int atla, int adet) const;

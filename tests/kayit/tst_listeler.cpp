@@ -156,6 +156,16 @@ void TstListeler::adresListesiTamSorguyla() {
     m->Yukle();
     if (!beklenen.isEmpty()) QCOMPARE(m->Bul(beklenen.last()), beklenen.size() - 1);
     QCOMPARE(m->Bul(999999), -1);
+    // A row found in a list just read brings its block along: the rows around
+    // it, and then the whole list, are the full query's.
+    if (!beklenen.isEmpty()) {
+        m->Yukle();
+        const int yer = r.bounded(static_cast<int>(beklenen.size()));
+        QCOMPARE(m->Bul(beklenen[yer]), yer);
+        for (int i = qMax(0, yer - 3); i < qMin(static_cast<int>(beklenen.size()), yer + 3); ++i)
+            QCOMPARE(m->sirano(i), beklenen[i]);
+        QCOMPARE(modeldenOku(*m, r), beklenen);
+    }
 }
 
 void TstListeler::disaridanYazilanAnahtarTamamlanir() {
@@ -229,6 +239,21 @@ void TstListeler::ajandaVeNotlarTamSorguyla() {
              siranolar(o.q(), QStringLiteral("Select Sirano From Notlar Order By Sirano Desc")));
     QCOMPARE(notlar->Bul(1), notlar->rowCount() - 1);
     QCOMPARE(notlar->Bul(7), -1);
+    // Found in a list just read (ties on the day and hour, a descending order),
+    // the row and its block are where the full query puts them.
+    for (SayfaliModel* m : {ajanda, notlar}) {
+        const QList<qint64> beklenen = siranolar(
+            o.q(), m == ajanda ? QStringLiteral(
+                                     "Select Sirano From Ajanda Order By Bastar, Bassaat, Sirano")
+                               : QStringLiteral("Select Sirano From Notlar Order By Sirano Desc"));
+        for (int tur = 0; tur < 5; ++tur) {
+            m->Yukle();
+            const int yer = r.bounded(static_cast<int>(beklenen.size()));
+            QCOMPARE(m->Bul(beklenen[yer]), yer);
+            QCOMPARE(m->sirano(yer), beklenen[yer]);
+        }
+        QCOMPARE(modeldenOku(*m, r), beklenen);
+    }
     // The list's order is the index's: no sorting step in the plan.
     o.q().Close();
     o.q().setSql(
