@@ -13,13 +13,13 @@ SayfaliModel::SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> s
 
 QString SayfaliModel::anahtarSql() const {
     QStringList k = tanim_.siralama;
-    k << QStringLiteral("Sirano");
+    k << tanim_.sirano;
     return k.join(QStringLiteral(", "));
 }
 
 QString SayfaliModel::siraSql(bool artan) const {
     QStringList k = tanim_.siralama;
-    k << QStringLiteral("Sirano");
+    k << tanim_.sirano;
     const QString yon = artan ? QString() : QStringLiteral(" Desc");
     for (QString& s : k) s += yon;
     return k.join(QStringLiteral(", "));
@@ -39,7 +39,11 @@ int SayfaliModel::say() const {
         // A whole table's length is kept by the file's triggers; a file
         // without the kept count is counted.
         q.setSql(QStringLiteral("Select Adet From Satirsayisi Where Tablo = :Tablo"));
-        q.paramText(QStringLiteral("Tablo"), tanim_.tablo);
+        // A quoted name ("Adres""ler") is looked up as the table's own.
+        QString ad = tanim_.tablo;
+        if (ad.size() >= 2 && ad.startsWith(QLatin1Char('"')) && ad.endsWith(QLatin1Char('"')))
+            ad = ad.mid(1, ad.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        q.paramText(QStringLiteral("Tablo"), ad);
         if (Sessizce([&] { q.Open(); }) && q.RecordCount() > 0)
             return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
         q.Close();
@@ -226,7 +230,8 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
     if (satirSayisi_ == 0) return -1;
     Sorgu q(*db_);
     q.setSql(QStringLiteral("Select %1 From %2%3")
-                 .arg(anahtarSql(), tanim_.tablo, kosulSql(QStringLiteral("Sirano = :Sirano"))));
+                 .arg(anahtarSql(), tanim_.tablo,
+                      kosulSql(QStringLiteral("%1 = :Sirano").arg(tanim_.sirano))));
     q.paramInt(QStringLiteral("Sirano"), siranoDegeri);
     q.Open();
     if (q.RecordCount() == 0) return -1;

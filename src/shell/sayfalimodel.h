@@ -19,6 +19,7 @@ struct SayfaTanimi {
     QStringList siralama;  // order columns before Sirano ("Siraanahtari")
     bool azalan = false;   // every order column descending
     QString kosul;         // an optional filter, SQL with no values pasted in
+    QString sirano = QStringLiteral("Sirano");  // the unique integer that ends the order
 };
 
 // A read-only table over a list of any length that reads only the rows the
