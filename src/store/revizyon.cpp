@@ -236,6 +236,16 @@ void satirSayilari(Baglanti& db) {
     }
 }
 
+// The agenda's birthday and special-day bands find the contacts of the days
+// shown by month and day ("MM-dd" of the stored "yyyy-MM-dd HH:mm:ss").
+void ozelGunIndeksleri(Baglanti& db) {
+    db.Calistir(
+        QStringLiteral("Create Index If Not Exists Adresler_Dogumgunu On Adresler "
+                       "(substr(Dogumtarihi, 6, 5))"));
+    db.Calistir(QStringLiteral(
+        "Create Index If Not Exists Adresler_Ozelgun On Adresler (substr(Ozeltarih, 6, 5))"));
+}
+
 }  // namespace
 
 bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun) {
@@ -259,6 +269,7 @@ const std::vector<Adim>& Adimlar() {
         {8, "kasa gün toplamları", &kasaGunToplamlari},
         {9, "ajanda liste dizini", &ajandaListeIndeksi},
         {10, "liste satır sayıları", &satirSayilari},
+        {11, "doğum günü dizinleri", &ozelGunIndeksleri},
     };
     return adimlar;
 }
