@@ -246,6 +246,14 @@ void ozelGunIndeksleri(Baglanti& db) {
         "Create Index If Not Exists Adresler_Ozelgun On Adresler (substr(Ozeltarih, 6, 5))"));
 }
 
+// The day view reads the appointments of its days along the start's index from
+// the longest appointment's length before them; this index gives that length.
+void ajandaSureIndeksi(Baglanti& db) {
+    db.Calistir(
+        QStringLiteral("Create Index If Not Exists Ajanda_Sure On Ajanda "
+                       "(julianday(Bittar) - julianday(Bastar))"));
+}
+
 }  // namespace
 
 bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun) {
@@ -270,6 +278,7 @@ const std::vector<Adim>& Adimlar() {
         {9, "ajanda liste dizini", &ajandaListeIndeksi},
         {10, "liste satır sayıları", &satirSayilari},
         {11, "doğum günü dizinleri", &ozelGunIndeksleri},
+        {12, "ajanda süre dizini", &ajandaSureIndeksi},
     };
     return adimlar;
 }
