@@ -2,13 +2,14 @@
 // movements for the cash book), each file made by this program's own
 // generator: the window from its creation to its first paint, saving a new
 // contact and finding it again, and the grid's frames at the end and in the
-// middle. Then the memory the program keeps once the window is closed.
-// Prints medians in milliseconds (wall clock; the processor time of this
-// process beside it, since other programs share the machine).
+// middle; the table viewer opening the cash movements. Then the memory the program keeps once the
+// window is closed. Prints medians in milliseconds (wall clock; the processor time of this process
+// beside it, since other programs share the machine).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_listeler [en çok satır]
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
@@ -32,6 +33,7 @@
 #include "tfajanda.h"
 #include "tfkasahar.h"
 #include "tfnotlar.h"
+#include "tfveritabgoster.h"
 #include "udm.h"
 #include "uygulama.h"
 #include "zaman.h"
@@ -146,7 +148,9 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("notlar listesi"), {}},
                                 {QStringLiteral("ajanda (7 gün + Tüm Kayıtlar)"), {}},
                                 {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
-                                {QStringLiteral("  kasada bir gün ileri"), {}}};
+                                {QStringLiteral("  kasada bir gün ileri"), {}},
+                                {QStringLiteral("tablo görüntüleyici (Kasahar)"), {}},
+                                {QStringLiteral("  tablonun sonuna (kare)"), {}}};
     std::vector<Satir> bellek = {{QStringLiteral("adres: boşta MB, açıp kapattıktan sonra"), {}},
                                  {QStringLiteral("adres: açıkken MB"), {}}};
     for (Satir& s : tablo) s.ms.assign(boylar.size(), std::nan("")), s.islemci = s.ms;
@@ -244,6 +248,31 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             tablo[8].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
             k->close();
+            bekle();
+        }
+        {
+            // The table viewer: the window, the table typed and "Aç", the first paint.
+            const auto gor = [](TFVeritabgoster* v) {
+                v->setAttribute(Qt::WA_DeleteOnClose);
+                v->findChild<QComboBox*>(QStringLiteral("ETablo1"))
+                    ->setCurrentText(QStringLiteral("Kasahar"));
+                v->findChild<QPushButton*>(QStringLiteral("BAc1"))->click();
+                v->repaint();
+            };
+            const Olcum::Kosular o = ac<TFVeritabgoster>(gor);
+            tablo[9].ms[b] = o.duvarOrtanca();
+            tablo[9].islemci[b] = o.islemciOrtanca();
+            auto* v = new TFVeritabgoster;
+            v->resize(900, 500);
+            v->show();
+            QCoreApplication::processEvents();
+            gor(v);
+            auto* g = v->findChild<QTableView*>(QStringLiteral("DbTablo1"));
+            tablo[10].ms[b] = kareSuresi(g, [&] {
+                g->scrollToTop();
+                g->scrollToBottom();
+            });
+            v->close();
             bekle();
         }
         Dm = nullptr;

@@ -29,10 +29,11 @@ TFDogumGunleri::TFDogumGunleri(const QDate& bugun, QWidget* parent) : QDialog(pa
     l->addWidget(dugmeler);
     resize(420, 360);
 
+    const QDate son = bugun.addDays(kGun);
     QVector<Kisi> kisiler;
-    if (!Sessizce([&] { kisiler = OzelGunKayit::Kisiler(Dm->DB_Zafo); }))
+    if (!Sessizce([&] { kisiler = OzelGunKayit::Kisiler(Dm->DB_Zafo, bugun, son); }))
         LDogumGunleri->addItem(QStringLiteral("Adres defteri okunamadı !.."));
-    for (const OzelGun& g : OzelGunleriBul(kisiler, bugun, bugun.addDays(kGun)))
+    for (const OzelGun& g : OzelGunleriBul(kisiler, bugun, son))
         LDogumGunleri->addItem(Turkce::Tarih(g.gun) + QStringLiteral("  ") + OzelGunMetni(g));
     if (LDogumGunleri->count() == 0)
         LDogumGunleri->addItem(QStringLiteral("Bu süre içinde doğum günü yok."));

@@ -94,13 +94,13 @@ bool HatirlatmaVakti(const Ayarlar::DogumGunuHatirlatma& ayar, const QDateTime& 
 
 namespace OzelGunKayit {
 
-QVector<Kisi> Kisiler(Baglanti& db) {
-    QVector<Kisi> sonuc;
-    Sorgu q(db);
-    q.setSql(QStringLiteral("Select Ad, Soyad, Sirket, Dogumtarihi, Ozeltarih From Adresler"));
-    q.addSql(QStringLiteral("Where Dogumtarihi > :Sifir Or Ozeltarih > :Sifir"));
-    q.paramText(QStringLiteral("Sifir"), Sorgu::tarihMetni(Zaman::SifirTarihSaat().addDays(1)));
+namespace {
+
+// The contacts of a statement over Adresler that selects Ad, Soyad, Sirket,
+// Dogumtarihi and Ozeltarih.
+QVector<Kisi> kisileriOku(Sorgu& q) {
     q.Open();
+    QVector<Kisi> sonuc;
     sonuc.reserve(q.RecordCount());
     for (q.First(); !q.Eof(); q.Next()) {
         Kisi k;
@@ -113,6 +113,37 @@ QVector<Kisi> Kisiler(Baglanti& db) {
         sonuc.append(k);
     }
     return sonuc;
+}
+
+}  // namespace
+
+QVector<Kisi> Kisiler(Baglanti& db) {
+    Sorgu q(db);
+    q.setSql(QStringLiteral("Select Ad, Soyad, Sirket, Dogumtarihi, Ozeltarih From Adresler"));
+    q.addSql(QStringLiteral("Where Dogumtarihi > :Sifir Or Ozeltarih > :Sifir"));
+    q.paramText(QStringLiteral("Sifir"), Sorgu::tarihMetni(Zaman::SifirTarihSaat().addDays(1)));
+    return kisileriOku(q);
+}
+
+QVector<Kisi> Kisiler(Baglanti& db, const QDate& bas, const QDate& son) {
+    if (!bas.isValid() || !son.isValid() || son < bas) return {};
+    // A year or more holds every day anyway.
+    if (bas.daysTo(son) >= 365) return Kisiler(db);
+    // The month and day of each day ("06-15" of "yyyy-MM-dd HH:mm:ss"), and
+    // 29 February, whose anniversary moves to the 28th in other years.
+    QStringList gunler{QStringLiteral("02-29")};
+    for (QDate g = bas; g <= son; g = g.addDays(1)) gunler << g.toString(QStringLiteral("MM-dd"));
+    QStringList yer;
+    for (int i = 0; i < gunler.size(); ++i) yer << QStringLiteral(":G%1").arg(i);
+    Sorgu q(db);
+    q.setSql(QStringLiteral("Select Ad, Soyad, Sirket, Dogumtarihi, Ozeltarih From Adresler"));
+    q.addSql(QStringLiteral("Where (substr(Dogumtarihi, 6, 5) In (%1) And Dogumtarihi > :Sifir)")
+                 .arg(yer.join(QStringLiteral(", "))));
+    q.addSql(QStringLiteral("Or (substr(Ozeltarih, 6, 5) In (%1) And Ozeltarih > :Sifir)")
+                 .arg(yer.join(QStringLiteral(", "))));
+    q.paramText(QStringLiteral("Sifir"), Sorgu::tarihMetni(Zaman::SifirTarihSaat().addDays(1)));
+    for (int i = 0; i < gunler.size(); ++i) q.paramText(QStringLiteral("G%1").arg(i), gunler[i]);
+    return kisileriOku(q);
 }
 
 }  // namespace OzelGunKayit

@@ -50,6 +50,10 @@ bool HatirlatmaVakti(const Ayarlar::DogumGunuHatirlatma& ayar, const QDateTime& 
 namespace OzelGunKayit {
 // The contacts that have a birth date or a special day.
 QVector<Kisi> Kisiler(Baglanti& db);
+// Those of them whose birthday or special day may fall on a day of [bas, son]
+// (a few more, never fewer): found by month and day through their indexes,
+// so the cost follows the days shown, not the address book.
+QVector<Kisi> Kisiler(Baglanti& db, const QDate& bas, const QDate& son);
 }  // namespace OzelGunKayit
 
 // The hook for the minute alarm check: every alarm of a repeating

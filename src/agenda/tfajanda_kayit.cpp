@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTimeEdit>
+#include <cmath>
 #include <memory>
 
 #include "ajandasatiri.h"
@@ -26,12 +27,30 @@
 void TFAjanda::PlanManagerLoadBatch(const QString&, const QDate& ilk, const QDate& son) {
     QStringList reddedilenler;
     try {
+        // No appointment is longer than the longest one (found through its
+        // index): one touching the days began at most that long before them,
+        // so the start's index bounds the rows read.
+        QDate enErken;
+        {
+            Sorgu q(Dm->DB_Zafo);
+            q.setSql(QStringLiteral(
+                "Select max(julianday(Bittar) - julianday(Bastar)) As Sure From Ajanda"));
+            q.Open();
+            if (!q.fieldIsNull(QStringLiteral("Sure"))) {
+                const double sure = qMax(0.0, q.fieldFloat(QStringLiteral("Sure")));
+                enErken = ilk.addDays(-static_cast<qint64>(std::ceil(sure)) - 1);
+            }
+        }
         Q_Ajanda.Close();
         Q_Ajanda.clearSql();
         Q_Ajanda.addSql(QStringLiteral("Select Ajanda.* From Ajanda"));
         // Every appointment that touches one of the days, also one that began
         // earlier or ends later.
         Q_Ajanda.addSql(QStringLiteral("Where Bastar <= :Bittar And Bittar >= :Bastar"));
+        if (enErken.isValid()) {
+            Q_Ajanda.addSql(QStringLiteral("And Bastar >= :Enerken"));
+            Q_Ajanda.paramDate(QStringLiteral("Enerken"), enErken);
+        }
         // A repeating appointment's row comes in as its occurrences below.
         const bool seriler = TekrarKayit::TabloVar(Dm->DB_Zafo);
         if (seriler)

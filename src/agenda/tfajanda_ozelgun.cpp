@@ -11,11 +11,12 @@
 #include "zaman.h"
 
 void TFAjanda::ozelGunleriGoster() {
-    QVector<Kisi> kisiler;
-    Sessizce([&] { kisiler = OzelGunKayit::Kisiler(Dm->DB_Zafo); });
-    QHash<QDate, QStringList> bantlar;
     const QDate ilk = GunlukPlan->ilkGun();
-    for (const OzelGun& g : OzelGunleriBul(kisiler, ilk, ilk.addDays(GunlukPlan->gunSayisi() - 1)))
+    const QDate son = ilk.addDays(GunlukPlan->gunSayisi() - 1);
+    QVector<Kisi> kisiler;
+    Sessizce([&] { kisiler = OzelGunKayit::Kisiler(Dm->DB_Zafo, ilk, son); });
+    QHash<QDate, QStringList> bantlar;
+    for (const OzelGun& g : OzelGunleriBul(kisiler, ilk, son))
         bantlar[g.gun].append(OzelGunMetni(g));
     GunlukPlan->setGunBantlari(bantlar);
 }

@@ -5,6 +5,7 @@
 
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "sayfalimodel.h"
 #include "turkce.h"
 #include "uygulama.h"
 
@@ -28,13 +29,13 @@ QString TabloModeli::Tanimlayici(const QString& ad) {
     return QLatin1Char('"') + t + QLatin1Char('"');
 }
 
-void TabloModeli::alanlariOku(const QString& tablo, const QStringList& adlar) {
-    // The declared types tell how a field is shown and how a typed text is stored.
+void TabloModeli::alanlariOku(const QString& tablo) {
+    // The fields of "T.*" in their order; the declared types tell how a field
+    // is shown and how a typed text is stored.
     Sorgu q(db_);
-    q.setSql(QStringLiteral("Select name, type, pk From pragma_table_info(:Tablo)"));
+    q.setSql(QStringLiteral("Select name, type, pk From pragma_table_info(:Tablo) Order By cid"));
     q.paramText(QStringLiteral("Tablo"), tablo);
     q.Open();
-    QHash<QString, Alan> turler;
     for (; !q.Eof(); q.Next()) {
         Alan a;
         a.ad = q.fieldText(QStringLiteral("name"));
@@ -47,38 +48,29 @@ void TabloModeli::alanlariOku(const QString& tablo, const QStringList& adlar) {
         else if (tip.contains(QLatin1String("DATE")) || tip.contains(QLatin1String("TIME")))
             a.tur = Tur::Tarih;
         a.anahtar = q.fieldInt(QStringLiteral("pk")) > 0 && a.tur == Tur::Tamsayi;
-        turler.insert(a.ad.toLower(), a);
-    }
-    q.Close();
-    for (int i = 1; i < adlar.size(); ++i) {
-        Alan a = turler.value(adlar.at(i).toLower());
-        a.ad = adlar.at(i);
         alanlar_.push_back(a);
     }
 }
 
 void TabloModeli::Ac(const QString& tablo) {
     Kapat();
-    // The rowid rides along in front of the fields, so that an edited row can be found again.
-    Sorgu q(db_);
-    const QString t = Tanimlayici(tablo);
-    q.setSql(QStringLiteral("Select %1.rowid As %2, %1.* From %1").arg(t, kSatirAlani));
-    q.Open();
     beginResetModel();
+    const QString t = Tanimlayici(tablo);
+    // The rowid ends each row read, so that an edited row can be found again.
+    auto* satirlar = new SayfaliModel(
+        db_, {t, QStringLiteral("%1.*").arg(t), {}, false, QString(), QStringLiteral("rowid")}, {},
+        this);
     try {
-        alanlariOku(tablo, q.fieldNames());
+        alanlariOku(tablo);
+        satirlar->Yukle();
     } catch (const DbHatasi&) {
+        delete satirlar;
         alanlar_.clear();
         endResetModel();
         throw;
     }
+    satirlar_ = satirlar;
     tablo_ = tablo;
-    const int n = static_cast<int>(alanlar_.size());
-    hucreler_.reserve(static_cast<size_t>(q.RecordCount()) * n);
-    for (int r = 0; r < q.RecordCount(); ++r) {
-        satirNo_.push_back(q.hucre(r, 0).toLongLong());
-        for (int c = 0; c < n; ++c) hucreler_.push_back(q.hucre(r, c + 1));
-    }
     endResetModel();
 }
 
@@ -86,23 +78,29 @@ void TabloModeli::Kapat() {
     beginResetModel();
     tablo_.clear();
     alanlar_.clear();
-    hucreler_.clear();
-    satirNo_.clear();
+    delete satirlar_;
+    satirlar_ = nullptr;
+    degisenler_.clear();
     duzenSatiri_ = -1;
     eskiDegerler_.clear();
     endResetModel();
 }
 
-QVariant& TabloModeli::hucre(int satir, int sutun) {
-    return hucreler_[static_cast<size_t>(satir) * alanlar_.size() + sutun];
-}
-
-const QVariant& TabloModeli::hucre(int satir, int sutun) const {
-    return hucreler_[static_cast<size_t>(satir) * alanlar_.size() + sutun];
+QVariant TabloModeli::hucre(int satir, int sutun) const {
+    const auto d = degisenler_.constFind(satir);
+    if (d != degisenler_.cend()) {
+        const auto h = d->constFind(sutun);
+        if (h != d->cend()) return *h;
+    }
+    if (!satirlar_) return QVariant();
+    // A read that fails leaves the cell empty; the grid keeps painting.
+    QVariant deger;
+    Sessizce([&] { deger = satirlar_->deger(satir, alanlar_[sutun].ad); });
+    return deger;
 }
 
 int TabloModeli::rowCount(const QModelIndex& ust) const {
-    return ust.isValid() ? 0 : static_cast<int>(satirNo_.size());
+    return ust.isValid() || !satirlar_ ? 0 : satirlar_->rowCount();
 }
 
 int TabloModeli::columnCount(const QModelIndex& ust) const {
@@ -139,7 +137,7 @@ QVariant TabloModeli::data(const QModelIndex& indeks, int rol) const {
     if (!indeks.isValid() || indeks.row() >= rowCount() || indeks.column() >= columnCount())
         return QVariant();
     const Alan& alan = alanlar_[indeks.column()];
-    const QVariant& deger = hucre(indeks.row(), indeks.column());
+    const QVariant deger = hucre(indeks.row(), indeks.column());
     switch (rol) {
         case Qt::DisplayRole:
             return metin(alan, deger, false);
@@ -234,10 +232,10 @@ bool TabloModeli::setData(const QModelIndex& indeks, const QVariant& deger, int 
             return false;
         }
     }
-    QVariant& eski = hucre(satir, sutun);
+    const QVariant eski = hucre(satir, sutun);
     if (eski == yeni && eski.isNull() == yeni.isNull()) return true;
     if (!eskiDegerler_.contains(sutun)) eskiDegerler_.insert(sutun, eski);
-    eski = yeni;
+    degisenler_[satir][sutun] = yeni;
     duzenSatiri_ = satir;
     emit dataChanged(indeks, indeks);
     return true;
@@ -256,7 +254,7 @@ void TabloModeli::Post() {
                  .arg(Tanimlayici(tablo_), atamalar.join(QStringLiteral(", "))));
     q.addSql(QStringLiteral("Where rowid=:%1").arg(kSatirAlani));
     for (int i = 0; i < sutunlar.size(); ++i) {
-        const QVariant& v = hucre(satir, sutunlar[i]);
+        const QVariant v = hucre(satir, sutunlar[i]);
         const QString ad = QStringLiteral("Alan%1").arg(i);
         if (v.isNull())
             q.paramNull(ad);
@@ -267,10 +265,10 @@ void TabloModeli::Post() {
         else
             q.paramText(ad, v.toString());
     }
-    q.paramInt(kSatirAlani, satirNo_[satir]);
+    q.paramInt(kSatirAlani, satirlar_->sirano(satir));
     const auto geriAl = [&] {
         for (auto it = eskiDegerler_.cbegin(); it != eskiDegerler_.cend(); ++it)
-            hucre(satir, it.key()) = it.value();
+            degisenler_[satir][it.key()] = it.value();
         duzenSatiri_ = -1;
         eskiDegerler_.clear();
         emit dataChanged(index(satir, 0), index(satir, columnCount() - 1));

@@ -8,19 +8,23 @@
 #include "sorgu.h"
 
 class Baglanti;
+class SayfaliModel;
 
 // The rows of one table of the program's own file, for a grid with default
 // settings: one column per field, titled with the field's name, cells
 // editable. Edits collect in the row being edited and are written to the file
 // when the row is posted (the grid posts on leaving the row and on closing).
+// Rows are read a block at a time in rowid order as the grid shows them, so a
+// table of millions opens as fast as a small one.
 class TabloModeli : public QAbstractTableModel {
     Q_OBJECT
 
 public:
     explicit TabloModeli(Baglanti& db, QObject* parent = nullptr);
 
-    // Shows every row of the named table: "Select <T>.* From <T>", the name
-    // quoted as an identifier. Raises DbHatasi; the grid is then empty.
+    // Shows every row of the named table: "Select <T>.* From <T>" in rowid
+    // order, the name quoted as an identifier. Raises DbHatasi; the grid is
+    // then empty.
     void Ac(const QString& tablo);
     // Empties the grid; an unposted row is dropped.
     void Kapat();
@@ -50,9 +54,9 @@ private:
         bool anahtar = false;  // the automatic row number: not edited
     };
 
-    void alanlariOku(const QString& tablo, const QStringList& adlar);
-    QVariant& hucre(int satir, int sutun);
-    const QVariant& hucre(int satir, int sutun) const;
+    void alanlariOku(const QString& tablo);
+    // A cell as the grid has it: an edit of this session, or the stored value.
+    QVariant hucre(int satir, int sutun) const;
     QString metin(const Alan& alan, const QVariant& deger, bool duzenleme) const;
     // The stored value for a typed text; false when the text does not fit the field.
     bool cevir(const Alan& alan, const QString& yazi, QVariant* deger) const;
@@ -60,8 +64,8 @@ private:
     Baglanti& db_;
     QString tablo_;
     std::vector<Alan> alanlar_;
-    std::vector<QVariant> hucreler_;  // copy of the rows, row by row; edits land here
-    std::vector<qint64> satirNo_;     // each row's rowid, to write it back
+    SayfaliModel* satirlar_ = nullptr;  // the rows, read as they are shown; rowid ends each
+    QHash<int, QHash<int, QVariant>> degisenler_;  // row -> column -> value typed or written
     int duzenSatiri_ = -1;
     QHash<int, QVariant> eskiDegerler_;  // column -> stored value of the row being edited
 };

@@ -2,9 +2,9 @@
 
 #include <QItemSelectionModel>
 #include <algorithm>
-#include <climits>
 
 #include "baglanti.h"
+#include "dbhatasi.h"
 #include "sorgu.h"
 
 SayfaliModel::SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
@@ -13,13 +13,13 @@ SayfaliModel::SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> s
 
 QString SayfaliModel::anahtarSql() const {
     QStringList k = tanim_.siralama;
-    k << QStringLiteral("Sirano");
+    k << tanim_.sirano;
     return k.join(QStringLiteral(", "));
 }
 
 QString SayfaliModel::siraSql(bool artan) const {
     QStringList k = tanim_.siralama;
-    k << QStringLiteral("Sirano");
+    k << tanim_.sirano;
     const QString yon = artan ? QString() : QStringLiteral(" Desc");
     for (QString& s : k) s += yon;
     return k.join(QStringLiteral(", "));
@@ -32,6 +32,27 @@ QString SayfaliModel::kosulSql(const QString& ek) const {
     return k.isEmpty() ? QString() : QStringLiteral(" Where ") + k.join(QStringLiteral(" And "));
 }
 
+int SayfaliModel::say() const {
+    Sorgu q(*db_);
+    const QString kosul = kosulSql(QString());
+    if (kosul.isEmpty()) {
+        // A whole table's length is kept by the file's triggers; a file
+        // without the kept count is counted.
+        q.setSql(QStringLiteral("Select Adet From Satirsayisi Where Tablo = :Tablo"));
+        // A quoted name ("Adres""ler") is looked up as the table's own.
+        QString ad = tanim_.tablo;
+        if (ad.size() >= 2 && ad.startsWith(QLatin1Char('"')) && ad.endsWith(QLatin1Char('"')))
+            ad = ad.mid(1, ad.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        q.paramText(QStringLiteral("Tablo"), ad);
+        if (Sessizce([&] { q.Open(); }) && q.RecordCount() > 0)
+            return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+        q.Close();
+    }
+    q.setSql(QStringLiteral("Select count(*) As Adet From %1%2").arg(tanim_.tablo, kosul));
+    q.Open();
+    return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+}
+
 void SayfaliModel::Yukle() {
     beginResetModel();
     bloklar_.clear();
@@ -39,11 +60,7 @@ void SayfaliModel::Yukle() {
     satirSayisi_ = 0;
     isaretli_ = -1;
     try {
-        Sorgu q(*db_);
-        q.setSql(QStringLiteral("Select count(*) As Adet From %1%2")
-                     .arg(tanim_.tablo, kosulSql(QString())));
-        q.Open();
-        satirSayisi_ = static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+        satirSayisi_ = say();
     } catch (...) {
         endResetModel();
         throw;
@@ -159,11 +176,17 @@ const SayfaliModel::Blok& SayfaliModel::blok(int no) const {
     // Rows added or removed since the count (a write from outside) leave a
     // short block; the grid shows those rows empty until the list is read again.
     while (static_cast<int>(yeni.satirlar.size()) > adet) yeni.satirlar.pop_back();
+    return sakla(no, std::move(yeni.satirlar));
+}
+
+const SayfaliModel::Blok& SayfaliModel::sakla(int no, std::vector<Satir> satirlar) const {
     if (static_cast<int>(kullanim_.size()) >= kEnFazlaBlok) {
         bloklar_.erase(kullanim_.back());
         kullanim_.pop_back();
     }
     kullanim_.push_front(no);
+    Blok yeni;
+    yeni.satirlar = std::move(satirlar);
     yeni.yer = kullanim_.begin();
     return bloklar_.emplace(no, std::move(yeni)).first->second;
 }
@@ -207,34 +230,54 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
     if (satirSayisi_ == 0) return -1;
     Sorgu q(*db_);
     q.setSql(QStringLiteral("Select %1 From %2%3")
-                 .arg(anahtarSql(), tanim_.tablo, kosulSql(QStringLiteral("Sirano = :Sirano"))));
+                 .arg(anahtarSql(), tanim_.tablo,
+                      kosulSql(QStringLiteral("%1 = :Sirano").arg(tanim_.sirano))));
     q.paramInt(QStringLiteral("Sirano"), siranoDegeri);
     q.Open();
     if (q.RecordCount() == 0) return -1;
     const int m = q.fieldCount();
-    // Rows before it are counted from whichever end is nearer: at most half the list.
-    const auto say = [&](bool once, int sinir) {
-        QStringList yer;
-        for (int i = 0; i < m; ++i) yer << QStringLiteral(":A%1").arg(i);
-        const bool kucuk = once != tanim_.azalan;
-        Sorgu c(*db_);
-        c.setSql(QStringLiteral("Select count(*) As Adet From (Select 1 From %1%2 Limit :Sinir)")
-                     .arg(tanim_.tablo,
-                          kosulSql(QStringLiteral("(%1) %2 (%3)")
-                                       .arg(anahtarSql(),
-                                            kucuk ? QStringLiteral("<") : QStringLiteral(">"),
-                                            yer.join(QStringLiteral(", "))))));
-        for (int i = 0; i < m; ++i) c.paramDeger(QStringLiteral("A%1").arg(i), q.hucre(0, i));
-        c.paramInt(QStringLiteral("Sinir"), sinir);
-        c.Open();
-        return static_cast<int>(c.fieldInt(QStringLiteral("Adet")));
-    };
-    const int yarim = satirSayisi_ / 2 + 1;
-    const int once = say(true, yarim);
-    if (once < yarim) return once < satirSayisi_ ? once : -1;
-    const int sonra = say(false, INT_MAX);
-    const int yer = satirSayisi_ - 1 - sonra;
-    return yer >= 0 && yer < satirSayisi_ ? yer : -1;
+    Satir anahtar;
+    for (int i = 0; i < m; ++i) anahtar.push_back(q.hucre(0, i));
+    // Its place is the number of rows before its keys, counted along the index.
+    QStringList yer;
+    for (int i = 0; i < m; ++i) yer << QStringLiteral(":A%1").arg(i);
+    Sorgu c(*db_);
+    c.setSql(QStringLiteral("Select count(*) As Adet From %1%2")
+                 .arg(tanim_.tablo,
+                      kosulSql(QStringLiteral("(%1) %2 (%3)")
+                                   .arg(anahtarSql(),
+                                        tanim_.azalan ? QStringLiteral(">") : QStringLiteral("<"),
+                                        yer.join(QStringLiteral(", "))))));
+    for (int i = 0; i < m; ++i) c.paramDeger(QStringLiteral("A%1").arg(i), anahtar[i]);
+    c.Open();
+    const int once = static_cast<int>(c.fieldInt(QStringLiteral("Adet")));
+    if (once >= satirSayisi_) return -1;
+    blokuOku(anahtar, once);
+    return once;
+}
+
+void SayfaliModel::blokuOku(const Satir& anahtar, int yer) const {
+    const int no = yer / kBlok;
+    if (bloklar_.count(no)) return;
+    // A key that is NULL compares with nothing: the block is read when it is shown.
+    for (const QVariant& v : anahtar)
+        if (v.isNull()) return;
+    const int bas = no * kBlok;
+    const int adet = std::min(kBlok, satirSayisi_ - bas);
+    const int once = yer - bas;
+    std::vector<Satir> satirlar = okuAnkordan(&anahtar, false, 0, once);
+    // The row itself on: Sirano one step back in the list's order is a key
+    // just before it that no other row can sit between.
+    Satir oncesi = anahtar;
+    oncesi.back() = anahtar.back().toLongLong() + (tanim_.azalan ? 1 : -1);
+    std::vector<Satir> sonra = okuAnkordan(&oncesi, true, 0, adet - once);
+    // Rows written from outside since the count: the block is left to the grid.
+    if (static_cast<int>(satirlar.size()) != once ||
+        static_cast<int>(satirlar.size() + sonra.size()) != adet)
+        return;
+    satirlar.insert(satirlar.end(), std::make_move_iterator(sonra.begin()),
+                    std::make_move_iterator(sonra.end()));
+    sakla(no, std::move(satirlar));
 }
 
 int SayfaliModel::BulAlan(const QString& alan, const QVariant& deger) const {

@@ -19,13 +19,15 @@ struct SayfaTanimi {
     QStringList siralama;  // order columns before Sirano ("Siraanahtari")
     bool azalan = false;   // every order column descending
     QString kosul;         // an optional filter, SQL with no values pasted in
+    QString sirano = QStringLiteral("Sirano");  // the unique integer that ends the order
 };
 
 // A read-only table over a list of any length that reads only the rows the
 // grid shows: blocks of rows are fetched by their keys (the order columns and
 // Sirano) from the nearest block it already holds, or from either end, so
 // opening, scrolling, jumping to the end and finding a row cost what is on
-// screen, not the size of the table. Only the row count reads the whole index.
+// screen, not the size of the table. A filtered list's row count reads its
+// index; a whole table's is kept in the file.
 // The vertical header marks the current row.
 class SayfaliModel : public SutunluModel {
     Q_OBJECT
@@ -72,8 +74,15 @@ private:
         std::list<int>::iterator yer;  // in kullanim_
     };
 
+    // The rows of the list; raises DbHatasi.
+    int say() const;
     const Satir* satir(int satir) const;
     const Blok& blok(int no) const;
+    // Holds a block read, forgetting the least recently used beyond kEnFazlaBlok.
+    const Blok& sakla(int no, std::vector<Satir> satirlar) const;
+    // Reads the block of the row at yer whose keys (order columns and Sirano)
+    // are given, from those keys: a row found costs no walk from an end.
+    void blokuOku(const Satir& anahtar, int yer) const;
     std::vector<Satir> oku(int bas, int adet) const;
     // Rows from after (ileri) or before the anchor row's keys, skipping atla of them.
     std::vector<Satir> okuAnkordan(const Satir* ankor, bool ileri, int atla, int adet) const;

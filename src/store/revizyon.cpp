@@ -204,6 +204,56 @@ void ajandaListeIndeksi(Baglanti& db) {
         "Create Index If Not Exists Ajanda_Liste On Ajanda (Bastar, Bassaat, Sirano)"));
 }
 
+// The lists' row counts, kept by triggers in the same transaction as every
+// insert and delete (whoever writes it, the sqlite3 shell included), so that
+// a whole list learns its length from one row instead of reading its index.
+// Made afresh from the tables themselves, so a file upgraded again starts right.
+void satirSayilari(Baglanti& db) {
+    db.Calistir(
+        QStringLiteral("Create Table If Not Exists Satirsayisi (Tablo TEXT Primary Key Not Null, "
+                       "Adet INTEGER Not Null Default 0)"));
+    db.Calistir(QStringLiteral("Delete From Satirsayisi"));
+    for (const char* ad : {"Adresler", "Notlar", "Ajanda", "Kasahar"}) {
+        const QString tablo = QLatin1String(ad);
+        if (tekMetin(db,
+                     QStringLiteral("Select name From sqlite_master Where type='table' And "
+                                    "name=:ad"),
+                     tablo)
+                .isEmpty())
+            continue;
+        // Table names are the program's own, never a user's value.
+        db.Calistir(QStringLiteral("Insert Into Satirsayisi (Tablo, Adet) Select '%1', count(*) "
+                                   "From %1")
+                        .arg(tablo));
+        db.Calistir(QStringLiteral("Create Trigger If Not Exists %1_Sayi_Ekle After Insert On %1 "
+                                   "Begin Update Satirsayisi Set Adet = Adet + 1 Where Tablo = "
+                                   "'%1'; End")
+                        .arg(tablo));
+        db.Calistir(QStringLiteral("Create Trigger If Not Exists %1_Sayi_Sil After Delete On %1 "
+                                   "Begin Update Satirsayisi Set Adet = Adet - 1 Where Tablo = "
+                                   "'%1'; End")
+                        .arg(tablo));
+    }
+}
+
+// The agenda's birthday and special-day bands find the contacts of the days
+// shown by month and day ("MM-dd" of the stored "yyyy-MM-dd HH:mm:ss").
+void ozelGunIndeksleri(Baglanti& db) {
+    db.Calistir(
+        QStringLiteral("Create Index If Not Exists Adresler_Dogumgunu On Adresler "
+                       "(substr(Dogumtarihi, 6, 5))"));
+    db.Calistir(QStringLiteral(
+        "Create Index If Not Exists Adresler_Ozelgun On Adresler (substr(Ozeltarih, 6, 5))"));
+}
+
+// The day view reads the appointments of its days along the start's index from
+// the longest appointment's length before them; this index gives that length.
+void ajandaSureIndeksi(Baglanti& db) {
+    db.Calistir(
+        QStringLiteral("Create Index If Not Exists Ajanda_Sure On Ajanda "
+                       "(julianday(Bittar) - julianday(Bastar))"));
+}
+
 }  // namespace
 
 bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun) {
@@ -226,6 +276,9 @@ const std::vector<Adim>& Adimlar() {
         {7, "adres sıralama anahtarı", &adresSiraAnahtari},
         {8, "kasa gün toplamları", &kasaGunToplamlari},
         {9, "ajanda liste dizini", &ajandaListeIndeksi},
+        {10, "liste satır sayıları", &satirSayilari},
+        {11, "doğum günü dizinleri", &ozelGunIndeksleri},
+        {12, "ajanda süre dizini", &ajandaSureIndeksi},
     };
     return adimlar;
 }

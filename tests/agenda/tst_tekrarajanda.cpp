@@ -8,12 +8,15 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTimeEdit>
 
 #include "acikajanda.h"
 #include "dogumgunleri.h"
 #include "mesaj.h"
+#include "ozelgunler.h"
 #include "planyoneticisi.h"
+#include "sorgu.h"
 #include "tekrar.h"
 #include "tekrargrubu.h"
 #include "tekrarkayit.h"
@@ -268,6 +271,78 @@ private slots:
         }});
         a.dugme("BDogumGunleri");
         QCOMPARE(liste, QStringList{QStringLiteral("09.12.2026  🎂 Çağrı Öztürk — 36 yaşında")});
+    }
+
+    // The contacts looked up for the days shown give the very bands the whole
+    // address book gives, on random dates (29 February, the zero date, none),
+    // over ranges across a year's end, through February and longer than a year.
+    void dogumGunleriGunlereGoreAranir() {
+        AjandaOrtami o;
+        const QByteArray ortam = qgetenv("KOVIMARO_TOHUM");
+        const quint32 tohum =
+            ortam.isEmpty() ? QRandomGenerator::global()->generate() : ortam.toUInt();
+        auto tohumYaz = qScopeGuard([&] {
+            if (QTest::currentTestFailed()) qWarning("tohum (KOVIMARO_TOHUM): %u", tohum);
+        });
+        QRandomGenerator r(tohum);
+        const auto tarih = [&]() -> QVariant {
+            switch (r.bounded(8)) {
+                case 0:
+                    return QVariant();
+                case 1:
+                    return QStringLiteral("1899-12-30 00:00:00");
+                case 2:
+                    return QStringLiteral("%1-02-29 00:00:00").arg(1960 + 4 * r.bounded(15));
+                default:
+                    return QDate(1950 + r.bounded(70), 1, 1)
+                        .addDays(r.bounded(365))
+                        .toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+            }
+        };
+        o.sql(QStringLiteral("Begin"));
+        for (int i = 0; i < 600; ++i) {
+            Sorgu q(o.dm.DB_Zafo);
+            q.setSql(
+                QStringLiteral("Insert Into Adresler (Ad, Dogumtarihi, Ozeltarih, Keyvalue) "
+                               "Values (:Ad, :Dogum, :Ozel, :Ad)"));
+            q.paramText(QStringLiteral("Ad"), QStringLiteral("K%1").arg(i));
+            q.paramDeger(QStringLiteral("Dogum"), tarih());
+            q.paramDeger(QStringLiteral("Ozel"), tarih());
+            q.Execute();
+        }
+        o.sql(QStringLiteral("Commit"));
+        const auto metinler = [](const QVector<OzelGun>& gunler) {
+            QStringList l;
+            for (const OzelGun& g : gunler)
+                l << g.gun.toString(Qt::ISODate) + QLatin1Char(' ') + OzelGunMetni(g);
+            return l;
+        };
+        const QVector<Kisi> hepsi = OzelGunKayit::Kisiler(o.dm.DB_Zafo);
+        QList<QPair<QDate, int>> araliklar = {{QDate(2026, 12, 28), 7},
+                                              {QDate(2027, 2, 25), 7},
+                                              {QDate(2028, 2, 27), 3},
+                                              {QDate(2027, 2, 28), 1},
+                                              {QDate(2026, 3, 1), 400}};
+        for (int i = 0; i < 20; ++i)
+            araliklar.append({QDate(2026, 1, 1).addDays(r.bounded(730)), 1 + r.bounded(10)});
+        for (const auto& [bas, gun] : araliklar) {
+            const QDate son = bas.addDays(gun - 1);
+            QCOMPARE(
+                metinler(OzelGunleriBul(OzelGunKayit::Kisiler(o.dm.DB_Zafo, bas, son), bas, son)),
+                metinler(OzelGunleriBul(hepsi, bas, son)));
+        }
+        // The days are found through the indexes, not by reading every contact.
+        Sorgu q(o.dm.DB_Zafo);
+        q.setSql(QStringLiteral(
+            "Explain Query Plan Select Ad From Adresler Where (substr(Dogumtarihi, 6, 5) In "
+            "('06-15') And Dogumtarihi > '1900') Or (substr(Ozeltarih, 6, 5) In ('06-15') And "
+            "Ozeltarih > '1900')"));
+        q.Open();
+        QString plan;
+        for (; !q.Eof(); q.Next()) plan += q.fieldText(QStringLiteral("detail")) + QLatin1Char(';');
+        QVERIFY2(plan.contains(QLatin1String("Adresler_Dogumgunu")) &&
+                     plan.contains(QLatin1String("Adresler_Ozelgun")),
+                 qPrintable(plan));
     }
 };
 

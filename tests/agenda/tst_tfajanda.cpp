@@ -21,6 +21,7 @@ private slots:
     void gunAdimi();
     void aralikYukleme_data();
     void aralikYukleme();
+    void uzunRandevuYuklenir();
     void satirdanRandevu();
     void tersSatirlarCizilirBildirilmez();
     void escPencereyiKapatir();
@@ -167,6 +168,22 @@ void TstTFAjanda::aralikYukleme() {
     QCOMPARE(a->PlanManager->Bul(QStringLiteral("uc")) != nullptr, kutular >= 0);
     if (kutular >= 0)
         QCOMPARE(int(a->GunlukPlan->randevuAlanlari(QStringLiteral("uc")).size()), kutular);
+}
+
+void TstTFAjanda::uzunRandevuYuklenir() {
+    AjandaOrtami o;
+    // Ten weeks long, it reaches the day shown from long before; the short one
+    // of its first day and one of the day after it do not.
+    o.ekle(satir("uzun", QDate(2026, 10, 1), "10:00:00", QDate(2026, 12, 10), "12:00:00"));
+    o.ekle(satir("kisa", QDate(2026, 10, 1), "10:00:00", QDate(2026, 10, 1), "12:00:00"));
+    o.ekle(satir("sonra", QDate(2026, 12, 11), "10:00:00", QDate(2026, 12, 11), "12:00:00"));
+    AcikAjanda a(QDateTime(QDate(2026, 11, 1), QTime(12, 0)));
+    a.dugme("sSpeedButton8");
+    a->ETarih->setTarih(QDate(2026, 12, 10));
+    QVERIFY(a->PlanManager->Bul(QStringLiteral("uzun")));
+    QCOMPARE(int(a->GunlukPlan->randevuAlanlari(QStringLiteral("uzun")).size()), 1);
+    QVERIFY(!a->PlanManager->Bul(QStringLiteral("sonra")));
+    QVERIFY(!a->PlanManager->Bul(QStringLiteral("kisa")));
 }
 
 void TstTFAjanda::satirdanRandevu() {

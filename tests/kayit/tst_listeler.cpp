@@ -89,6 +89,7 @@ private slots:
     void disaridanYazilanAnahtarTamamlanir();
     void ajandaVeNotlarTamSorguyla();
     void gunToplamlariTamToplamla();
+    void satirSayilariTamSayimla();
     void eskiDosyaYukseltilir();
     void sqlite3KabuguOkurVeYazar();
 };
@@ -155,6 +156,16 @@ void TstListeler::adresListesiTamSorguyla() {
     m->Yukle();
     if (!beklenen.isEmpty()) QCOMPARE(m->Bul(beklenen.last()), beklenen.size() - 1);
     QCOMPARE(m->Bul(999999), -1);
+    // A row found in a list just read brings its block along: the rows around
+    // it, and then the whole list, are the full query's.
+    if (!beklenen.isEmpty()) {
+        m->Yukle();
+        const int yer = r.bounded(static_cast<int>(beklenen.size()));
+        QCOMPARE(m->Bul(beklenen[yer]), yer);
+        for (int i = qMax(0, yer - 3); i < qMin(static_cast<int>(beklenen.size()), yer + 3); ++i)
+            QCOMPARE(m->sirano(i), beklenen[i]);
+        QCOMPARE(modeldenOku(*m, r), beklenen);
+    }
 }
 
 void TstListeler::disaridanYazilanAnahtarTamamlanir() {
@@ -228,6 +239,21 @@ void TstListeler::ajandaVeNotlarTamSorguyla() {
              siranolar(o.q(), QStringLiteral("Select Sirano From Notlar Order By Sirano Desc")));
     QCOMPARE(notlar->Bul(1), notlar->rowCount() - 1);
     QCOMPARE(notlar->Bul(7), -1);
+    // Found in a list just read (ties on the day and hour, a descending order),
+    // the row and its block are where the full query puts them.
+    for (SayfaliModel* m : {ajanda, notlar}) {
+        const QList<qint64> beklenen = siranolar(
+            o.q(), m == ajanda ? QStringLiteral(
+                                     "Select Sirano From Ajanda Order By Bastar, Bassaat, Sirano")
+                               : QStringLiteral("Select Sirano From Notlar Order By Sirano Desc"));
+        for (int tur = 0; tur < 5; ++tur) {
+            m->Yukle();
+            const int yer = r.bounded(static_cast<int>(beklenen.size()));
+            QCOMPARE(m->Bul(beklenen[yer]), yer);
+            QCOMPARE(m->sirano(yer), beklenen[yer]);
+        }
+        QCOMPARE(modeldenOku(*m, r), beklenen);
+    }
     // The list's order is the index's: no sorting step in the plan.
     o.q().Close();
     o.q().setSql(
@@ -297,15 +323,108 @@ void TstListeler::gunToplamlariTamToplamla() {
     }
 }
 
+namespace {
+
+// Tables whose whole list reads its length from the kept count.
+const QStringList kSayilanlar = {QStringLiteral("Adresler"), QStringLiteral("Notlar"),
+                                 QStringLiteral("Ajanda"), QStringLiteral("Kasahar")};
+
+// Every kept row count against count(*); empty when they agree.
+QString sayilarFarki(KayitOrtami& o) {
+    QString fark;
+    for (const QString& tablo : kSayilanlar) {
+        const int tutulan =
+            o.deger(QStringLiteral("Select Adet From Satirsayisi Where Tablo = :p1"), {tablo})
+                .toInt();
+        const int sayilan = o.deger(QStringLiteral("Select count(*) From %1").arg(tablo)).toInt();
+        if (tutulan != sayilan)
+            fark += QStringLiteral("%1: %2 <> %3 ").arg(tablo).arg(tutulan).arg(sayilan);
+    }
+    return fark;
+}
+
+}  // namespace
+
+void TstListeler::satirSayilariTamSayimla() {
+    const quint32 t = tohum();
+    TOHUMLA(t);
+    QRandomGenerator r(t);
+    KayitOrtami o;
+    const QStringList ekle = {
+        QStringLiteral("Insert Into Adresler (Ad, Keyvalue) Values (:p1, :p1)"),
+        QStringLiteral("Insert Into Notlar (Aciklama) Values (:p1)"),
+        QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bassaat) Values (:p1, '2026-01-01 "
+                       "00:00:00', '10:00:00')"),
+        QStringLiteral("Insert Into Kasahar (Tarih, Giren, Cikan) Values ('2026-01-01 "
+                       "00:00:00', 1, 0)")};
+    // Adds, single and bulk deletes, updates and a rolled-back batch, in random order.
+    for (int i = 0; i < 1200; ++i) {
+        const int k = r.bounded(static_cast<int>(kSayilanlar.size()));
+        const int secim = r.bounded(20);
+        if (secim < 12) {
+            o.sql(ekle[k], {QStringLiteral("k%1").arg(i)});
+        } else if (secim < 16) {
+            o.sql(QStringLiteral("Delete From %1 Where Sirano = (Select Sirano From %1 Order By "
+                                 "random() Limit 1)")
+                      .arg(kSayilanlar[k]));
+        } else if (secim < 17) {
+            o.sql(QStringLiteral("Delete From %1 Where Sirano % 5 = :p1").arg(kSayilanlar[k]),
+                  {r.bounded(5)});
+        } else if (secim < 18) {
+            o.sql(QStringLiteral("Update %1 Set Sirano = Sirano + 100000 Where Sirano = (Select "
+                                 "max(Sirano) From %1)")
+                      .arg(kSayilanlar[k]));
+        } else {
+            o.sql(QStringLiteral("Begin"));
+            o.sql(ekle[k], {QStringLiteral("g%1").arg(i)});
+            o.sql(QStringLiteral("Delete From %1 Where Sirano % 3 = 0").arg(kSayilanlar[k]));
+            o.sql(QStringLiteral("Rollback"));
+        }
+    }
+    QCOMPARE(sayilarFarki(o), QString());
+    // A whole list takes the kept count; a filtered one counts its rows.
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+    QObject sahip;
+    SayfaliModel* tum = adresModeli(&sahip);
+    SayfaliModel* suzgecli = adresModeli(&sahip, QStringLiteral("Sirano % 2 = 0"));
+    tum->Yukle();
+    suzgecli->Yukle();
+    QCOMPARE(tum->rowCount(), o.deger(QStringLiteral("Select count(*) From Adresler")).toInt());
+    QCOMPARE(suzgecli->rowCount(),
+             o.deger(QStringLiteral("Select count(*) From Adresler Where Sirano % 2 = 0")).toInt());
+    // Deleting everything leaves zero behind, and a file without the kept
+    // counts still lists its rows.
+    for (const QString& tablo : kSayilanlar) o.sql(QStringLiteral("Delete From %1").arg(tablo));
+    QCOMPARE(sayilarFarki(o), QString());
+    o.sql(QStringLiteral("Insert Into Adresler (Ad, Keyvalue) Values ('Ali', 'a')"));
+    o.sql(QStringLiteral("Drop Table Satirsayisi"));
+    tum->Yukle();
+    QCOMPARE(tum->rowCount(), 1);
+}
+
 void TstListeler::eskiDosyaYukseltilir() {
     KayitOrtami o;
     // A file as the program left it before these revisions: no key, no day sums.
-    for (const char* s :
-         {"Drop Trigger Adresler_Siraanahtari_Ekle", "Drop Trigger Adresler_Siraanahtari_Degis",
-          "Drop Index Adresler_Siraanahtari", "Alter Table Adresler Drop Column Siraanahtari",
-          "Drop Table Harmanlama", "Drop Trigger Kasahar_Gun_Ekle", "Drop Trigger Kasahar_Gun_Sil",
-          "Drop Trigger Kasahar_Gun_Degis", "Drop Table Kasagun", "Drop Index Ajanda_Liste",
-          "Pragma user_version = 0"})
+    for (const char* s : {"Drop Trigger Adresler_Siraanahtari_Ekle",
+                          "Drop Trigger Adresler_Siraanahtari_Degis",
+                          "Drop Index Adresler_Siraanahtari",
+                          "Alter Table Adresler Drop Column Siraanahtari",
+                          "Drop Table Harmanlama",
+                          "Drop Trigger Kasahar_Gun_Ekle",
+                          "Drop Trigger Kasahar_Gun_Sil",
+                          "Drop Trigger Kasahar_Gun_Degis",
+                          "Drop Table Kasagun",
+                          "Drop Index Ajanda_Liste",
+                          "Drop Table Satirsayisi",
+                          "Drop Trigger Adresler_Sayi_Ekle",
+                          "Drop Trigger Adresler_Sayi_Sil",
+                          "Drop Trigger Notlar_Sayi_Ekle",
+                          "Drop Trigger Notlar_Sayi_Sil",
+                          "Drop Trigger Ajanda_Sayi_Ekle",
+                          "Drop Trigger Ajanda_Sayi_Sil",
+                          "Drop Trigger Kasahar_Sayi_Ekle",
+                          "Drop Trigger Kasahar_Sayi_Sil",
+                          "Pragma user_version = 0"})
         o.sql(QString::fromUtf8(s));
     o.sql(QStringLiteral(
         "Insert Into Adresler (Ad, Keyvalue) Values ('İsmail', 'a'), ('Irmak', 'b')"));
@@ -325,6 +444,19 @@ void TstListeler::eskiDosyaYukseltilir() {
         o.deger(QStringLiteral("Select Ad From Adresler Order By Siraanahtari Limit 1")).toString(),
         QStringLiteral("Irmak"));
     QCOMPARE(o.deger(QStringLiteral("Select Giren - Cikan From Kasagun")).toDouble(), 70.0);
+    QCOMPARE(sayilarFarki(o), QString());
+    QCOMPARE(
+        o.deger(QStringLiteral("Select Adet From Satirsayisi Where Tablo = 'Adresler'")).toInt(),
+        2);
+    // A revision run again (a file restored from an older backup) starts its counts afresh.
+    o.sql(QStringLiteral("Update Satirsayisi Set Adet = 99"));
+    o.sql(QStringLiteral("Pragma user_version = 9"));
+    o.dm.reset();
+    Dm = nullptr;
+    o.dm = std::make_unique<TDm>(o.dizin.path());
+    QVERIFY(o.dm->DataModuleCreate());
+    Dm = o.dm.get();
+    QCOMPARE(sayilarFarki(o), QString());
 }
 
 void TstListeler::sqlite3KabuguOkurVeYazar() {
@@ -337,6 +469,9 @@ void TstListeler::sqlite3KabuguOkurVeYazar() {
     QProcess p;
     p.start(kabuk, {dosya, QStringLiteral("Pragma integrity_check; "
                                           "Insert Into Adresler (Ad) Values ('Ayşe'); "
+                                          "Insert Into Notlar (Aciklama) Values ('n'); "
+                                          "Delete From Adresler Where Ad = 'Zeki'; "
+                                          "Insert Into Adresler (Ad) Values ('Zeki'); "
                                           "Insert Into Kasahar (Tarih, Giren, Cikan) Values "
                                           "('2026-01-05 00:00:00', 40, 0); "
                                           "Select Ad From Adresler Order By Siraanahtari;")});
@@ -346,6 +481,7 @@ void TstListeler::sqlite3KabuguOkurVeYazar() {
     QVERIFY(p.readAllStandardOutput().startsWith("ok\n"));
     Dm->DB_Zafo.Open();
     QCOMPARE(o.deger(QStringLiteral("Select Giren From Kasagun")).toDouble(), 40.0);
+    QCOMPARE(sayilarFarki(o), QString());
     SiraAnahtari::Tamamla(Dm->DB_Zafo);
     QCOMPARE(
         o.deger(QStringLiteral("Select Ad From Adresler Order By Siraanahtari Limit 1")).toString(),

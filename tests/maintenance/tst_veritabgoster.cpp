@@ -41,6 +41,7 @@ private slots:
     void modelDuzenleme();
     void siraNoDuzenlenmez();
     void kapanirkenBekleyenSatirYazilir();
+    void buyukTabloParcaParcaOkunur();
 };
 
 void TstVeritabgoster::tabloListesi() {
@@ -246,6 +247,45 @@ void TstVeritabgoster::kapanirkenBekleyenSatirYazilir() {
     QCOMPARE(v.result(), -1);
     QCOMPARE(o.sutun(QStringLiteral("Select Adres From Sadres")),
              QStringList{QStringLiteral("Yeni")});
+}
+
+void TstVeritabgoster::buyukTabloParcaParcaOkunur() {
+    BakimOrtami o;
+    // Many blocks of rows, with gaps in the row numbers left by deletes.
+    o.calistir(QStringLiteral(
+        "With Recursive n(i) As (Select 1 Union All Select i + 1 From n Where i < 3000) "
+        "Insert Into Notlar (Aciklama) Select 'not ' || i From n"));
+    o.calistir(
+        QStringLiteral("Delete From Notlar Where Sirano % 7 = 0 Or Sirano Between 900 And "
+                       "1400"));
+    const QStringList beklenen =
+        o.sutun(QStringLiteral("Select Aciklama From Notlar Order By rowid"));
+    TFVeritabgoster v;
+    v.show();
+    v.findChild<QComboBox*>(QStringLiteral("ETablo1"))->setCurrentText(QStringLiteral("Notlar"));
+    v.findChild<QPushButton*>(QStringLiteral("BAc1"))->click();
+    auto* izgara = v.findChild<QTableView*>(QStringLiteral("DbTablo1"));
+    QAbstractItemModel* m = izgara->model();
+    const int aciklama = sutunNo(m, QStringLiteral("Aciklama"));
+    QCOMPARE(m->rowCount(), beklenen.size());
+    // Read from the end, the middle and the start, every row is the full query's.
+    const int n = static_cast<int>(beklenen.size());
+    for (int i : {n - 1, n / 2, 0, n / 3, n - 200})
+        QCOMPARE(m->index(i, aciklama).data(), beklenen[i]);
+    QStringList okunan;
+    for (int i = 0; i < n; ++i) okunan << m->index(i, aciklama).data().toString();
+    QCOMPARE(okunan, beklenen);
+    // A far row edited and left is written to its own row, and shows its new text.
+    const int yer = n - 5;
+    izgara->setCurrentIndex(m->index(yer, aciklama));
+    QVERIFY(m->setData(m->index(yer, aciklama), QStringLiteral("düzeltildi")));
+    izgara->setCurrentIndex(m->index(3, aciklama));
+    QCOMPARE(m->index(yer, aciklama).data().toString(), QStringLiteral("düzeltildi"));
+    QCOMPARE(o.sutun(QStringLiteral("Select Aciklama From Notlar Order By rowid")).at(yer),
+             QStringLiteral("düzeltildi"));
+    QCOMPARE(o.sutun(QStringLiteral("Select count(*) From Notlar Where Aciklama = 'düzeltildi'")),
+             QStringList{QStringLiteral("1")});
+    QVERIFY(BakimOrtami::hatalar().isEmpty());
 }
 
 QTEST_MAIN(TstVeritabgoster)

@@ -188,8 +188,9 @@ void TstVeritabani::guncelleme() {
         "Select count(*) As n From sqlite_master Where type = 'index' And tbl_name = 'Ajanda' "
         "And name Like 'Ajanda_%'"));
     QVERIFY_DB(q.Open());
-    // Ajid, Alarmgun and Bastar, the armed alarms' index and the list's order, of the revisions.
-    QCOMPARE(q.fieldInt(QStringLiteral("n")), 5);
+    // Ajid, Alarmgun and Bastar, the armed alarms' index, the list's order and
+    // the appointments' length, of the revisions.
+    QCOMPARE(q.fieldInt(QStringLiteral("n")), 6);
 }
 
 void TstVeritabani::bosVersiyonTablosu() {
