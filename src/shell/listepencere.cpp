@@ -2,10 +2,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "aramacubugu.h"
 #include "baglanti.h"
 #include "girispencere.h"
 #include "kayitortak.h"
@@ -22,8 +25,10 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     izgara_ = new SayfaliIzgara(db, tanim.liste, tanim.sutunlar, kutu);
     izgara_->setObjectName(tanim.izgaraAdi);
     izgara_->setAccessibleName(tanim.baslik);
+    Arama = new AramaCubugu(this);
     auto* kutuDuzen = new QVBoxLayout(kutu);
     kutuDuzen->setContentsMargins(2, 2, 2, 2);
+    kutuDuzen->addWidget(Arama);
     kutuDuzen->addWidget(izgara_);
 
     auto* dugmeKutusu = new QGroupBox(this);
@@ -46,7 +51,9 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     duzen->addLayout(alt);
 
     auto* tuslar = new IslemTuslari(BYeni, BDuzelt, BSil, BCikis, this);
-    for (QWidget* w : {static_cast<QWidget*>(izgara_), static_cast<QWidget*>(BYeni),
+    // The function keys work from the search field too; Esc closes as everywhere.
+    for (QWidget* w : {static_cast<QWidget*>(izgara_), static_cast<QWidget*>(Arama->alan()),
+                       static_cast<QWidget*>(BYeni),
                        static_cast<QWidget*>(BDuzelt), static_cast<QWidget*>(BSil),
                        static_cast<QWidget*>(BCikis)})
         tuslar->izle(w);
@@ -57,6 +64,19 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BCikisClick));
     connect(izgara_, &QAbstractItemView::doubleClicked, this,
             Kenar::Sar(this, &ListePencere::BDuzeltClick));
+
+    connect(Arama, &AramaCubugu::degisti, this, [this](const QString& metin, bool harfsiz) {
+        // Typed before the list was first read: the search applies as it opens.
+        if (!yuklendi_) {
+            liste()->setArama(metin, harfsiz);
+            return;
+        }
+        Kenar::Calistir([&] {
+            db_->AcmayaCalis();
+            izgara_->Ara(metin, harfsiz);
+        });
+    });
+    SiralamaBasligiKur(izgara_->horizontalHeader());
 
     setYerlesimBasligi(izgara_->horizontalHeader());
     if (tanim.boyut.isValid()) setDisBoyut(tanim.boyut);

@@ -5,20 +5,26 @@
 #include <climits>
 
 #include "baglanti.h"
+#include "kenar.h"
 #include "sorgu.h"
+#include "turkce.h"
 
 SayfaliModel::SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
                            QObject* parent)
-    : SutunluModel(std::move(sutunlar), parent), db_(&db), tanim_(std::move(tanim)) {}
+    : SutunluModel(std::move(sutunlar), parent),
+      db_(&db),
+      tanim_(std::move(tanim)),
+      siralama_(tanim_.siralama),
+      azalan_(tanim_.azalan) {}
 
 QString SayfaliModel::anahtarSql() const {
-    QStringList k = tanim_.siralama;
+    QStringList k = siralama_;
     k << QStringLiteral("Sirano");
     return k.join(QStringLiteral(", "));
 }
 
 QString SayfaliModel::siraSql(bool artan) const {
-    QStringList k = tanim_.siralama;
+    QStringList k = siralama_;
     k << QStringLiteral("Sirano");
     const QString yon = artan ? QString() : QStringLiteral(" Desc");
     for (QString& s : k) s += yon;
@@ -28,8 +34,81 @@ QString SayfaliModel::siraSql(bool artan) const {
 QString SayfaliModel::kosulSql(const QString& ek) const {
     QStringList k;
     if (!tanim_.kosul.isEmpty()) k << QStringLiteral("(%1)").arg(tanim_.kosul);
+    if (!arama_.isEmpty())
+        k << QStringLiteral("instr(%1, :Aranan) > 0").arg(Turkce::KatlaSql(tanim_.arananlar));
     if (!ek.isEmpty()) k << ek;
     return k.isEmpty() ? QString() : QStringLiteral(" Where ") + k.join(QStringLiteral(" And "));
+}
+
+void SayfaliModel::aramaBagla(Sorgu& q) const {
+    if (arama_.isEmpty()) return;
+    q.paramText(QStringLiteral("Aranan"), arama_);
+    q.paramInt(QStringLiteral("Harfsiz"), harfsiz_ ? 1 : 0);
+}
+
+void SayfaliModel::setArama(const QString& metin, bool harfsiz) {
+    // A search over no columns would find nothing; such a list has none.
+    arama_ = tanim_.arananlar.isEmpty() ? QString() : Turkce::Katla(metin, harfsiz);
+    harfsiz_ = harfsiz;
+}
+
+QString SayfaliModel::siraIfadesi(int sutun) const {
+    const SorguSutunu& s = sutunlar()[sutun];
+    const QString kendi = tanim_.siralar.value(s.alan);
+    if (!kendi.isEmpty()) return kendi;
+    // NULL would order first but compare with nothing: every key has a value.
+    if (s.bicim) return QStringLiteral("Coalesce(%1, '')").arg(s.alan);
+    return QStringLiteral("Coalesce(%1, '') Collate %2")
+        .arg(s.alan, QLatin1String(Turkce::kHarmanlama));
+}
+
+void SayfaliModel::sort(int sutun, Qt::SortOrder yon) {
+    const bool kendi = sutun < 0 || sutun >= columnCount();
+    const QStringList yeni = kendi ? tanim_.siralama : QStringList{siraIfadesi(sutun)};
+    const bool azalan = kendi ? tanim_.azalan : yon == Qt::DescendingOrder;
+    if (yeni == siralama_ && azalan == azalan_) {
+        siraSutunu_ = kendi ? -1 : sutun;
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The rows the grid holds on to (current, selected) are followed by Sirano.
+    // A failing read leaves a row without a place: the grid then has none current.
+    const auto siranoGuvenli = [this](int satirNo) {
+        qint64 s = 0;
+        Kenar::Calistir([&] { s = sirano(satirNo); }, Kenar::Yoksay);
+        return s;
+    };
+    const QModelIndexList eski = persistentIndexList();
+    std::vector<qint64> siranolar;
+    siranolar.reserve(static_cast<size_t>(eski.size()));
+    for (const QModelIndex& i : eski) siranolar.push_back(siranoGuvenli(i.row()));
+    const qint64 isaretliSirano = isaretli_ >= 0 ? siranoGuvenli(isaretli_) : 0;
+
+    siralama_ = yeni;
+    azalan_ = azalan;
+    siraSutunu_ = kendi ? -1 : sutun;
+    bloklar_.clear();
+    kullanim_.clear();
+    alanAdlari_.clear();
+
+    std::unordered_map<qint64, int> yerler;
+    const auto yeri = [&](qint64 s) {
+        if (s == 0) return -1;
+        auto it = yerler.find(s);
+        if (it != yerler.end()) return it->second;
+        int y = -1;
+        Kenar::Calistir([&] { y = Bul(s); }, Kenar::Yoksay);
+        return yerler.emplace(s, y).first->second;
+    };
+    QModelIndexList yeniler;
+    yeniler.reserve(eski.size());
+    for (qsizetype i = 0; i < eski.size(); ++i) {
+        const int y = yeri(siranolar[static_cast<size_t>(i)]);
+        yeniler << (y < 0 ? QModelIndex() : index(y, eski[i].column()));
+    }
+    changePersistentIndexList(eski, yeniler);
+    isaretli_ = yeri(isaretliSirano);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void SayfaliModel::Yukle() {
@@ -42,6 +121,7 @@ void SayfaliModel::Yukle() {
         Sorgu q(*db_);
         q.setSql(QStringLiteral("Select count(*) As Adet From %1%2")
                      .arg(tanim_.tablo, kosulSql(QString())));
+        aramaBagla(q);
         q.Open();
         satirSayisi_ = static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
     } catch (...) {
@@ -66,7 +146,7 @@ int SayfaliModel::rowCount(const QModelIndex& ust) const {
 
 void SayfaliModel::alanlariBul(const QStringList& adlar) const {
     alanAdlari_ = adlar;
-    anahtarBasi_ = static_cast<int>(adlar.size()) - static_cast<int>(tanim_.siralama.size()) - 1;
+    anahtarBasi_ = static_cast<int>(adlar.size()) - static_cast<int>(siralama_.size()) - 1;
     sutunAlani_.assign(static_cast<size_t>(sutunlar().size()), -1);
     for (int i = 0; i < sutunlar().size(); ++i)
         for (int a = 0; a < anahtarBasi_; ++a)
@@ -79,8 +159,8 @@ void SayfaliModel::alanlariBul(const QStringList& adlar) const {
 std::vector<SayfaliModel::Satir> SayfaliModel::okuAnkordan(const Satir* ankor, bool ileri, int atla,
                                                            int adet) const {
     // Forward is the list's own order; backward reads it reversed and turns it round.
-    const bool artan = ileri != tanim_.azalan;
-    const int m = static_cast<int>(tanim_.siralama.size()) + 1;
+    const bool artan = ileri != azalan_;
+    const int m = static_cast<int>(siralama_.size()) + 1;
     QString ek;
     if (ankor) {
         QStringList yer;
@@ -97,6 +177,7 @@ std::vector<SayfaliModel::Satir> SayfaliModel::okuAnkordan(const Satir* ankor, b
         for (int i = 0; i < m; ++i)
             q.paramDeger(QStringLiteral("A%1").arg(i), (*ankor)[bas + static_cast<size_t>(i)]);
     }
+    aramaBagla(q);
     q.paramInt(QStringLiteral("Adet"), adet);
     q.paramInt(QStringLiteral("Atla"), atla);
     q.Open();
@@ -122,7 +203,7 @@ std::vector<SayfaliModel::Satir> SayfaliModel::oku(int bas, int adet) const {
         enIyi = satirSayisi_ - son;
         ileri = false;
     }
-    const size_t m = static_cast<size_t>(tanim_.siralama.size()) + 1;
+    const size_t m = static_cast<size_t>(siralama_.size()) + 1;
     // A key that is NULL orders first but compares with nothing: such a row is no anchor.
     const auto anahtarVar = [m](const Satir& s) {
         for (size_t i = s.size() - m; i < s.size(); ++i)
@@ -209,6 +290,7 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
     q.setSql(QStringLiteral("Select %1 From %2%3")
                  .arg(anahtarSql(), tanim_.tablo, kosulSql(QStringLiteral("Sirano = :Sirano"))));
     q.paramInt(QStringLiteral("Sirano"), siranoDegeri);
+    aramaBagla(q);
     q.Open();
     if (q.RecordCount() == 0) return -1;
     const int m = q.fieldCount();
@@ -216,7 +298,7 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
     const auto say = [&](bool once, int sinir) {
         QStringList yer;
         for (int i = 0; i < m; ++i) yer << QStringLiteral(":A%1").arg(i);
-        const bool kucuk = once != tanim_.azalan;
+        const bool kucuk = once != azalan_;
         Sorgu c(*db_);
         c.setSql(QStringLiteral("Select count(*) As Adet From (Select 1 From %1%2 Limit :Sinir)")
                      .arg(tanim_.tablo,
@@ -226,6 +308,7 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
                                             yer.join(QStringLiteral(", "))))));
         for (int i = 0; i < m; ++i) c.paramDeger(QStringLiteral("A%1").arg(i), q.hucre(0, i));
         c.paramInt(QStringLiteral("Sinir"), sinir);
+        aramaBagla(c);
         c.Open();
         return static_cast<int>(c.fieldInt(QStringLiteral("Adet")));
     };
@@ -242,6 +325,7 @@ int SayfaliModel::BulAlan(const QString& alan, const QVariant& deger) const {
     q.setSql(QStringLiteral("Select Sirano, %1 As Deger From %2%3 Order By Sirano")
                  .arg(alan, tanim_.tablo, kosulSql(QStringLiteral("%1 = :Deger").arg(alan))));
     q.paramDeger(QStringLiteral("Deger"), deger);
+    aramaBagla(q);
     q.Open();
     // The column's own collation may match more loosely (NOCASE); the value
     // found must be the very one asked for.
@@ -277,6 +361,15 @@ void SayfaliIzgara::satiraGit(int satirNo) {
         hedef, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     model_->isaretle(satirNo);
     scrollTo(hedef);
+}
+
+void SayfaliIzgara::Ara(const QString& metin, bool harfsiz) {
+    const qint64 simdiki = aktifSirano();
+    model_->setArama(metin, harfsiz);
+    model_->Yukle();
+    int satirNo = simdiki ? model_->Bul(simdiki) : -1;
+    if (satirNo < 0) satirNo = model_->arama().isEmpty() ? model_->rowCount() - 1 : 0;
+    satiraGit(satirNo);
 }
 
 qint64 SayfaliIzgara::aktifSirano() const {

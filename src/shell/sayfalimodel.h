@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <list>
@@ -19,6 +20,14 @@ struct SayfaTanimi {
     QStringList siralama;  // order columns before Sirano ("Siraanahtari")
     bool azalan = false;   // every order column descending
     QString kosul;         // an optional filter, SQL with no values pasted in
+    // The search ("Ara"): what the grid's columns show, as SQL expressions
+    // ("strftime('%d.%m.%Y', Tarih)" for a date shown as 05.01.2026).
+    QStringList arananlar;
+    // The header sort: a column's own order expression, by field name, where
+    // the default does not fit ("Ad": the stored sort key; a computed field).
+    // Otherwise a column orders by its field, in Turkish order when the grid
+    // shows it as it is and by stored value when the column formats it (dates).
+    QHash<QString, QString> siralar;
 };
 
 // A read-only table over a list of any length that reads only the rows the
@@ -52,6 +61,17 @@ public:
     // field should carry an index); -1 when none.
     int BulAlan(const QString& alan, const QVariant& deger) const;
 
+    // The search: only rows whose shown texts hold the text, folded the
+    // Turkish way (Turkce::Katla); an empty text shows every row. Takes
+    // effect at the next Yukle.
+    void setArama(const QString& metin, bool harfsiz);
+    const QString& arama() const { return arama_; }
+    // Orders the rows by a column (see SayfaTanimi::siralar), -1 for the
+    // list's own order; rows keep their places in the grid's selection and
+    // current row. The list is not counted again.
+    void sort(int sutun, Qt::SortOrder yon = Qt::AscendingOrder) override;
+    int siraSutunu() const { return siraSutunu_; }
+
     // The row the indicator marks (-1: none).
     void isaretle(int satir);
     int isaretli() const { return isaretli_; }
@@ -80,10 +100,18 @@ private:
     QString siraSql(bool artan) const;
     QString anahtarSql() const;
     QString kosulSql(const QString& ek) const;
+    // Fills the search's parameters of a statement built over kosulSql.
+    void aramaBagla(Sorgu& q) const;
+    QString siraIfadesi(int sutun) const;
     void alanlariBul(const QStringList& adlar) const;
 
     Baglanti* db_;
     SayfaTanimi tanim_;
+    QStringList siralama_;  // the order in force: the list's own or a column's
+    bool azalan_ = false;
+    int siraSutunu_ = -1;
+    QString arama_;  // the search, folded
+    bool harfsiz_ = false;
     int satirSayisi_ = 0;
     int isaretli_ = -1;
     mutable std::unordered_map<int, Blok> bloklar_;
@@ -105,6 +133,10 @@ public:
     SayfaliModel* modeli() const { return model_; }
     // Reads the list again and makes the row current (clamped to the list; none when empty).
     void Yukle(int satir);
+    // Reads the rows the search finds (SayfaliModel::setArama). The current row
+    // stays current when it is among them; otherwise the first row found is,
+    // or, with the search cleared, the last row, where a list opens.
+    void Ara(const QString& metin, bool harfsiz);
     // Makes the row current and shows it.
     void satiraGit(int satir);
     int satir() const { return currentIndex().isValid() ? currentIndex().row() : -1; }

@@ -215,6 +215,13 @@ bool Eslesir(QStringView metin, QStringView aranan, bool harfsiz) {
     return Katla(metin, harfsiz).contains(Katla(aranan, harfsiz));
 }
 
+QString KatlaSql(const QStringList& ifadeler) {
+    QStringList parcalar;
+    for (const QString& s : ifadeler) parcalar << QStringLiteral("Coalesce(%1, '')").arg(s);
+    return QStringLiteral("%1(%2, :Harfsiz)")
+        .arg(QLatin1String(kKatlama), parcalar.join(QStringLiteral(" || ' ' || ")));
+}
+
 QString Tarih(const QDate& gun) {
     if (!gun.isValid() || gun == Zaman::SifirTarih()) return QString();
     return gun.toString(QStringLiteral("dd.MM.yyyy"));

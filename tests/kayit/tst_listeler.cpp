@@ -62,7 +62,9 @@ SayfaliModel* adresModeli(QObject* sahip, const QString& kosul = QString()) {
                              QStringLiteral("Adresler.*"),
                              {QStringLiteral("Siraanahtari")},
                              false,
-                             kosul},
+                             kosul,
+                             {},
+                             {}},
                             {{QStringLiteral("Ad"), QStringLiteral("Ad"), 80, Qt::AlignLeft, {}}},
                             sahip);
 }
@@ -213,11 +215,13 @@ void TstListeler::ajandaVeNotlarTamSorguyla() {
                                      QStringLiteral("Ajanda.*"),
                                      {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
                                      false,
-                                     QString()},
+                                     QString(),
+                                     {},
+                                     {}},
                                     s, &sahip);
     auto* notlar = new SayfaliModel(
         Dm->DB_Zafo,
-        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString()}, s,
+        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString(), {}, {}}, s,
         &sahip);
     ajanda->Yukle();
     notlar->Yukle();
