@@ -99,7 +99,12 @@ void ListePencere::Yukle() {
 
 bool ListePencere::SiranoyaGit(qint64 sirano) {
     if (!yuklendi_) Yukle();
-    const int satir = liste()->Bul(sirano);
+    int satir = liste()->Bul(sirano);
+    // A row the search hides is shown with the search cleared.
+    if (satir < 0 && !liste()->arama().isEmpty()) {
+        Arama->alan()->clear();
+        satir = liste()->Bul(sirano);
+    }
     if (satir < 0) return false;
     izgara_->satiraGit(satir);
     izgara_->setFocus();

@@ -88,6 +88,8 @@ private slots:
     void anahtarTurkceSiradir();
     void adresListesiTamSorguyla_data();
     void adresListesiTamSorguyla();
+    void aramaVeSiralamaTamSorguyla_data();
+    void aramaVeSiralamaTamSorguyla();
     void disaridanYazilanAnahtarTamamlanir();
     void ajandaVeNotlarTamSorguyla();
     void gunToplamlariTamToplamla();
@@ -157,6 +159,125 @@ void TstListeler::adresListesiTamSorguyla() {
     m->Yukle();
     if (!beklenen.isEmpty()) QCOMPARE(m->Bul(beklenen.last()), beklenen.size() - 1);
     QCOMPARE(m->Bul(999999), -1);
+}
+
+void TstListeler::aramaVeSiralamaTamSorguyla_data() {
+    QTest::addColumn<int>("sutun");  // -1: the list's own order
+    QTest::addColumn<bool>("azalan");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<bool>("harfsiz");
+    QTest::newRow("own order, searched") << -1 << false << "i" << false;
+    QTest::newRow("city, Turkish order") << 2 << false << "" << false;
+    QTest::newRow("city reversed, searched") << 2 << true << "ı" << false;
+    QTest::newRow("birth date by value") << 3 << false << "" << false;
+    QTest::newRow("birth date reversed, searched") << 3 << true << "CE" << false;
+    QTest::newRow("first name: the stored key") << 0 << true << "s" << true;
+    QTest::newRow("no row found") << 1 << false << "qqq" << false;
+}
+
+// Any order and search, read block by block from anchors on either side,
+// gives the rows the plain filter and sort give over the whole table.
+void TstListeler::aramaVeSiralamaTamSorguyla() {
+    QFETCH(int, sutun);
+    QFETCH(bool, azalan);
+    QFETCH(QString, aranan);
+    QFETCH(bool, harfsiz);
+    const quint32 t = tohum();
+    TOHUMLA(t);
+    QRandomGenerator r(t);
+    KayitOrtami o;
+    o.sql(QStringLiteral("Begin"));
+    // Few cities and days, so that ties fall back on Sirano; some of both missing.
+    for (int i = 0; i < 1500; ++i)
+        o.sql(QStringLiteral("Insert Into Adresler (Ad, Soyad, Sehir, Dogumtarihi, Keyvalue) "
+                             "Values (:p1, :p2, :p3, :p4, :p5)"),
+              {rastgeleAd(r), rastgeleAd(r),
+               r.bounded(6) == 0 ? QVariant() : QVariant(kParcalar[r.bounded(8)]),
+               r.bounded(6) == 0 ? QVariant() : QVariant(QDate(1990, 1, 1).addDays(r.bounded(40))),
+               QString::number(i)});
+    o.sql(QStringLiteral("Commit"));
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+
+    const Qt::Alignment sol = Qt::AlignLeft;
+    QObject sahip;
+    SayfaliModel m(Dm->DB_Zafo,
+                   {QStringLiteral("Adresler"),
+                    QStringLiteral("Adresler.*"),
+                    {QStringLiteral("Siraanahtari")},
+                    false,
+                    QString(),
+                    {QStringLiteral("Ad"), QStringLiteral("Soyad"), QStringLiteral("Sehir")},
+                    {{QStringLiteral("Ad"), QStringLiteral("Siraanahtari")}}},
+                   {{QStringLiteral("Ad"), QStringLiteral("Ad"), 80, sol, {}},
+                    {QStringLiteral("Soyad"), QStringLiteral("Soyad"), 80, sol, {}},
+                    {QStringLiteral("Sehir"), QStringLiteral("Şehir"), 80, sol, {}},
+                    {QStringLiteral("Dogumtarihi"), QStringLiteral("Doğum"), 80, sol,
+                     &SorguModeli::TarihBicimi}});
+    QAbstractItemModelTester denetci(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m.setArama(aranan, harfsiz);
+    m.Yukle();
+    m.sort(sutun, azalan ? Qt::DescendingOrder : Qt::AscendingOrder);
+
+    // The same in plain C++: every row, the search by Turkce::Eslesir, the sort
+    // by Turkish comparison (or the stored text of the day), ties by Sirano.
+    struct Kisi {
+        qint64 sirano;
+        QString ad, soyad, sehir, gun;
+        QByteArray anahtar;
+    };
+    std::vector<Kisi> kisiler;
+    o.q().Close();
+    o.q().setSql(QStringLiteral("Select * From Adresler"));
+    o.q().Open();
+    for (o.q().First(); !o.q().Eof(); o.q().Next()) {
+        const Kisi k{o.q().fieldInt(QStringLiteral("Sirano")),
+                     o.q().fieldText(QStringLiteral("Ad")),
+                     o.q().fieldText(QStringLiteral("Soyad")),
+                     o.q().fieldText(QStringLiteral("Sehir")),
+                     o.q().value(QStringLiteral("Dogumtarihi")).toString(),
+                     o.q().value(QStringLiteral("Siraanahtari")).toByteArray()};
+        if (Turkce::Eslesir(k.ad + QLatin1Char(' ') + k.soyad + QLatin1Char(' ') + k.sehir, aranan,
+                            harfsiz))
+            kisiler.push_back(k);
+    }
+    o.q().Close();
+    const auto once = [sutun](const Kisi& a, const Kisi& b) {
+        int c = 0;
+        switch (sutun) {
+            case 1:
+                c = Turkce::Karsilastir(a.soyad, b.soyad);
+                break;
+            case 2:
+                c = Turkce::Karsilastir(a.sehir, b.sehir);
+                break;
+            case 3:
+                c = QString::compare(a.gun, b.gun);
+                break;
+            default:
+                c = a.anahtar < b.anahtar ? -1 : (a.anahtar == b.anahtar ? 0 : 1);
+        }
+        return c != 0 ? c < 0 : a.sirano < b.sirano;
+    };
+    std::sort(kisiler.begin(), kisiler.end(), once);
+    if (azalan) std::reverse(kisiler.begin(), kisiler.end());
+    QList<qint64> beklenen;
+    for (const Kisi& k : kisiler) beklenen << k.sirano;
+
+    QCOMPARE(m.rowCount(), beklenen.size());
+    QCOMPARE(modeldenOku(m, r), beklenen);
+    for (int i = 0; i < qMin(30, static_cast<int>(beklenen.size())); ++i) {
+        const int yer = r.bounded(static_cast<int>(beklenen.size()));
+        QCOMPARE(m.Bul(beklenen[yer]), yer);
+    }
+    // Back to the list's own order, the search still in force.
+    m.sort(-1);
+    QCOMPARE(m.siraSutunu(), -1);
+    std::sort(kisiler.begin(), kisiler.end(), [&](const Kisi& a, const Kisi& b) {
+        return a.anahtar != b.anahtar ? a.anahtar < b.anahtar : a.sirano < b.sirano;
+    });
+    beklenen.clear();
+    for (const Kisi& k : kisiler) beklenen << k.sirano;
+    QCOMPARE(modeldenOku(m, r), beklenen);
 }
 
 void TstListeler::disaridanYazilanAnahtarTamamlanir() {
