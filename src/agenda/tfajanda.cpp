@@ -200,6 +200,8 @@ QWidget* TFAjanda::kayitlarSayfasi() {
              return kural.toString().isEmpty() ? QString() : TekrarCumlesi(kural.toString());
          }}};
     // A repeating appointment is listed once, as its row, with its rule.
+    // The window may open before anything else has opened the connection.
+    Dm->DB_Zafo.AcmayaCalis();
     const QString tekrar = TekrarKayit::TabloVar(Dm->DB_Zafo)
                                ? QStringLiteral(
                                      "(Select Kural From AjandaTekrar Where AjandaTekrar.Ajid = "
