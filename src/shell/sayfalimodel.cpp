@@ -70,6 +70,7 @@ void SayfaliModel::sort(int sutun, Qt::SortOrder yon) {
         siraSutunu_ = kendi ? -1 : sutun;
         return;
     }
+    if (!kendi && bellekteSirala(sutun, azalan)) return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The rows the grid holds on to (current, selected) are followed by Sirano.
     // A failing read leaves a row without a place: the grid then has none current.
@@ -109,6 +110,103 @@ void SayfaliModel::sort(int sutun, Qt::SortOrder yon) {
     changePersistentIndexList(eski, yeniler);
     isaretli_ = yeri(isaretliSirano);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+bool SayfaliModel::bellekteSirala(int sutun, bool azalan) {
+    // Only a list held whole, ordered by a field it holds, in the order the
+    // database would give (the same Turkish comparison, the same NULL rule).
+    const SorguSutunu& s = sutunlar()[sutun];
+    if (satirSayisi_ == 0 || tanim_.siralar.contains(s.alan) || alanAdlari_.isEmpty()) return false;
+    const int alan = sutunAlani_[static_cast<size_t>(sutun)];
+    if (alan < 0) return false;
+    const int blokSayisi = (satirSayisi_ + kBlok - 1) / kBlok;
+    if (blokSayisi > kEnFazlaBlok) return false;
+    std::vector<Satir> hepsi;
+    hepsi.reserve(static_cast<size_t>(satirSayisi_));
+    for (int no = 0; no < blokSayisi; ++no) {
+        auto it = bloklar_.find(no);
+        const int adet = std::min(kBlok, satirSayisi_ - no * kBlok);
+        if (it == bloklar_.end() || static_cast<int>(it->second.satirlar.size()) != adet)
+            return false;
+        for (const Satir& r : it->second.satirlar) hepsi.push_back(r);
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<qint64> eskiSirano(hepsi.size());  // to follow the rows to their new places
+    for (size_t i = 0; i < hepsi.size(); ++i) eskiSirano[i] = hepsi[i].back().toLongLong();
+    const bool metin = !s.bicim;
+    const auto anahtar = [alan](const Satir& r) {
+        const QVariant& v = r[static_cast<size_t>(alan)];
+        return v.isNull() ? QVariant(QString()) : v;
+    };
+    // SQLite's order of stored values: numbers before texts, texts by their code units.
+    const auto deger = [](const QVariant& a, const QVariant& b) {
+        const bool sa = a.typeId() == QMetaType::QString, sb = b.typeId() == QMetaType::QString;
+        if (sa != sb) return sa ? 1 : -1;
+        if (!sa) {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        return QString::compare(a.toString(), b.toString());
+    };
+    const int anahtarBas = anahtarBasi_;
+    for (Satir& r : hepsi) {
+        const QVariant k = anahtar(r);
+        const QVariant sira = r.back();
+        r.resize(static_cast<size_t>(anahtarBas));
+        r.push_back(k);
+        r.push_back(sira);
+    }
+    std::stable_sort(hepsi.begin(), hepsi.end(), [&](const Satir& a, const Satir& b) {
+        const QVariant& ka = a[a.size() - 2];
+        const QVariant& kb = b[b.size() - 2];
+        int c = metin && ka.typeId() == QMetaType::QString && kb.typeId() == QMetaType::QString
+                    ? Turkce::Karsilastir(ka.toString(), kb.toString())
+                    : deger(ka, kb);
+        if (c == 0) {
+            const qint64 x = a.back().toLongLong(), y = b.back().toLongLong();
+            c = x < y ? -1 : (x > y ? 1 : 0);
+        }
+        return azalan ? c > 0 : c < 0;
+    });
+    std::unordered_map<qint64, int> yeniYer;
+    for (size_t i = 0; i < hepsi.size(); ++i)
+        yeniYer.emplace(hepsi[i].back().toLongLong(), static_cast<int>(i));
+
+    siralama_ = QStringList{siraIfadesi(sutun)};
+    azalan_ = azalan;
+    siraSutunu_ = sutun;
+    QStringList adlar = alanAdlari_.mid(0, anahtarBas);
+    adlar << siralama_.first() << QStringLiteral("Sirano");
+    alanAdlari_ = adlar;
+    bloklar_.clear();
+    kullanim_.clear();
+    for (int no = 0; no < blokSayisi; ++no) {
+        Blok b;
+        const auto bas = hepsi.begin() + no * kBlok;
+        const auto son = no == blokSayisi - 1 ? hepsi.end() : bas + kBlok;
+        b.satirlar.assign(std::make_move_iterator(bas), std::make_move_iterator(son));
+        kullanim_.push_back(no);
+        b.yer = std::prev(kullanim_.end());
+        bloklar_.emplace(no, std::move(b));
+    }
+
+    const auto yeri = [&](int eski) {
+        if (eski < 0 || eski >= static_cast<int>(eskiSirano.size())) return -1;
+        auto it = yeniYer.find(eskiSirano[static_cast<size_t>(eski)]);
+        return it == yeniYer.end() ? -1 : it->second;
+    };
+    const QModelIndexList eski = persistentIndexList();
+    QModelIndexList yeniler;
+    yeniler.reserve(eski.size());
+    for (const QModelIndex& i : eski) {
+        const int y = yeri(i.row());
+        yeniler << (y < 0 ? QModelIndex() : index(y, i.column()));
+    }
+    changePersistentIndexList(eski, yeniler);
+    isaretli_ = yeri(isaretli_);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
 }
 
 void SayfaliModel::Yukle() {

@@ -68,7 +68,8 @@ public:
     const QString& arama() const { return arama_; }
     // Orders the rows by a column (see SayfaTanimi::siralar), -1 for the
     // list's own order; rows keep their places in the grid's selection and
-    // current row. The list is not counted again.
+    // current row. The list is not counted again, and a list held whole is
+    // ordered where it is held, without reading it again.
     void sort(int sutun, Qt::SortOrder yon = Qt::AscendingOrder) override;
     int siraSutunu() const { return siraSutunu_; }
 
@@ -103,6 +104,9 @@ private:
     // Fills the search's parameters of a statement built over kosulSql.
     void aramaBagla(Sorgu& q) const;
     QString siraIfadesi(int sutun) const;
+    // The header sort of a list held whole, done on the rows held; false when
+    // the list or the column needs the database.
+    bool bellekteSirala(int sutun, bool azalan);
     void alanlariBul(const QStringList& adlar) const;
 
     Baglanti* db_;

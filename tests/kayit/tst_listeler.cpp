@@ -166,13 +166,17 @@ void TstListeler::aramaVeSiralamaTamSorguyla_data() {
     QTest::addColumn<bool>("azalan");
     QTest::addColumn<QString>("aranan");
     QTest::addColumn<bool>("harfsiz");
-    QTest::newRow("own order, searched") << -1 << false << "i" << false;
-    QTest::newRow("city, Turkish order") << 2 << false << "" << false;
-    QTest::newRow("city reversed, searched") << 2 << true << "ı" << false;
-    QTest::newRow("birth date by value") << 3 << false << "" << false;
-    QTest::newRow("birth date reversed, searched") << 3 << true << "CE" << false;
-    QTest::newRow("first name: the stored key") << 0 << true << "s" << true;
-    QTest::newRow("no row found") << 1 << false << "qqq" << false;
+    QTest::addColumn<bool>("butun");  // every row read before the sort: sorted where held
+    QTest::newRow("own order, searched") << -1 << false << "i" << false << false;
+    QTest::newRow("city, Turkish order") << 2 << false << "" << false << false;
+    QTest::newRow("city reversed, searched") << 2 << true << "ı" << false << false;
+    QTest::newRow("birth date by value") << 3 << false << "" << false << false;
+    QTest::newRow("birth date reversed, searched") << 3 << true << "CE" << false << false;
+    QTest::newRow("first name: the stored key") << 0 << true << "s" << true << false;
+    QTest::newRow("no row found") << 1 << false << "qqq" << false << false;
+    QTest::newRow("held whole: last name") << 1 << false << "" << false << true;
+    QTest::newRow("held whole: city reversed, searched") << 2 << true << "a" << true << true;
+    QTest::newRow("held whole: birth date") << 3 << false << "" << false << true;
 }
 
 // Any order and search, read block by block from anchors on either side,
@@ -182,6 +186,7 @@ void TstListeler::aramaVeSiralamaTamSorguyla() {
     QFETCH(bool, azalan);
     QFETCH(QString, aranan);
     QFETCH(bool, harfsiz);
+    QFETCH(bool, butun);
     const quint32 t = tohum();
     TOHUMLA(t);
     QRandomGenerator r(t);
@@ -216,7 +221,14 @@ void TstListeler::aramaVeSiralamaTamSorguyla() {
     QAbstractItemModelTester denetci(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
     m.setArama(aranan, harfsiz);
     m.Yukle();
+    if (butun) {
+        modeldenOku(m, r);
+        // Held whole, the list is ordered without the database.
+        Dm->DB_Zafo.Close();
+    }
     m.sort(sutun, azalan ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const QList<qint64> okunan = modeldenOku(m, r);
+    Dm->DB_Zafo.Open();
 
     // The same in plain C++: every row, the search by Turkce::Eslesir, the sort
     // by Turkish comparison (or the stored text of the day), ties by Sirano.
@@ -264,7 +276,7 @@ void TstListeler::aramaVeSiralamaTamSorguyla() {
     for (const Kisi& k : kisiler) beklenen << k.sirano;
 
     QCOMPARE(m.rowCount(), beklenen.size());
-    QCOMPARE(modeldenOku(m, r), beklenen);
+    QCOMPARE(okunan, beklenen);
     for (int i = 0; i < qMin(30, static_cast<int>(beklenen.size())); ++i) {
         const int yer = r.bounded(static_cast<int>(beklenen.size()));
         QCOMPARE(m.Bul(beklenen[yer]), yer);
