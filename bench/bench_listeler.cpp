@@ -248,10 +248,12 @@ int main(int argc, char** argv) {
             };
             QCheckBox* harfsiz = w->findChild<QCheckBox*>(QStringLiteral("CHarfsiz"));
             const QString tek = QStringLiteral("şirket %1").arg(n / 2 + 1);
-            adim3(tablo[5], [&] { ara->setText(QStringLiteral("ö")); },
-                  [&] { ara->insert(QStringLiteral("z")); });
-            adim3(tablo[6], [&] { ara->setText(tek.chopped(1)); },
-                  [&] { ara->insert(tek.right(1)); });
+            adim3(
+                tablo[5], [&] { ara->setText(QStringLiteral("ö")); },
+                [&] { ara->insert(QStringLiteral("z")); });
+            adim3(
+                tablo[6], [&] { ara->setText(tek.chopped(1)); },
+                [&] { ara->insert(tek.right(1)); });
             adim3(
                 tablo[7],
                 [&] {
@@ -260,11 +262,14 @@ int main(int argc, char** argv) {
                 },
                 [&] { ara->insert(tek.right(1)); });
             harfsiz->setChecked(false);
-            adim3(tablo[8], [&] { ara->setText(tek); }, [&] { ara->clear(); });
-            adim3(tablo[9], [&] { w->liste()->sort(-1); },
-                  [&] { w->liste()->sort(1, Qt::AscendingOrder); });
-            adim3(tablo[10], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
-                  [&] { w->liste()->sort(-1); });
+            adim3(
+                tablo[8], [&] { ara->setText(tek); }, [&] { ara->clear(); });
+            adim3(
+                tablo[9], [&] { w->liste()->sort(-1); },
+                [&] { w->liste()->sort(1, Qt::AscendingOrder); });
+            adim3(
+                tablo[10], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
+                [&] { w->liste()->sort(-1); });
             w->close();
             bekle();
 

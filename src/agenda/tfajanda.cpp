@@ -220,16 +220,16 @@ QWidget* TFAjanda::kayitlarSayfasi() {
                                    QStringLiteral("Aciklama")};
     // Every appointment by its start, read a screenful at a time along the index
     // Ajanda_Liste.
-    auto* izgara = new SayfaliIzgara(Dm->DB_Zafo,
-                                     {QStringLiteral("Ajanda"),
-                                      alanlar,
-                                      {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
-                                      false,
-                                      QString(),
-                                      arananlar,
-                                      {{QStringLiteral("Tekrar"),
-                                        QStringLiteral("Coalesce(%1, '')").arg(tekrar)}}},
-                                     sutunlar, sayfa);
+    auto* izgara = new SayfaliIzgara(
+        Dm->DB_Zafo,
+        {QStringLiteral("Ajanda"),
+         alanlar,
+         {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
+         false,
+         QString(),
+         arananlar,
+         {{QStringLiteral("Tekrar"), QStringLiteral("Coalesce(%1, '')").arg(tekrar)}}},
+        sutunlar, sayfa);
     DbKayitlar = izgara;
     DbKayitlar->setObjectName(QStringLiteral("DbKayitlar"));
     Ds_Kayitlar = izgara->modeli();

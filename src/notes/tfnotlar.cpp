@@ -28,9 +28,8 @@ ListePencere::Tanim tanim() {
              QString(),
              {QStringLiteral("strftime('%d.%m.%Y', Tarih)"), QStringLiteral("Saat"),
               QStringLiteral("Aciklama"), notKisa},
-             {{QStringLiteral("Notkisa"),
-               QStringLiteral("Coalesce(%1, '') Collate %2")
-                   .arg(notKisa, QLatin1String(Turkce::kHarmanlama))}}},
+             {{QStringLiteral("Notkisa"), QStringLiteral("Coalesce(%1, '') Collate %2")
+                                              .arg(notKisa, QLatin1String(Turkce::kHarmanlama))}}},
             sutunlar,
             QSize(728, 354)};
 }

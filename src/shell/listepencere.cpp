@@ -53,9 +53,8 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     auto* tuslar = new IslemTuslari(BYeni, BDuzelt, BSil, BCikis, this);
     // The function keys work from the search field too; Esc closes as everywhere.
     for (QWidget* w : {static_cast<QWidget*>(izgara_), static_cast<QWidget*>(Arama->alan()),
-                       static_cast<QWidget*>(BYeni),
-                       static_cast<QWidget*>(BDuzelt), static_cast<QWidget*>(BSil),
-                       static_cast<QWidget*>(BCikis)})
+                       static_cast<QWidget*>(BYeni), static_cast<QWidget*>(BDuzelt),
+                       static_cast<QWidget*>(BSil), static_cast<QWidget*>(BCikis)})
         tuslar->izle(w);
 
     connect(BYeni, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BYeniClick));

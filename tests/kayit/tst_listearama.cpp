@@ -19,8 +19,8 @@ namespace {
 
 // A few rows of each list, with the letters Turkish order and folding care about.
 void ornekler(KayitOrtami& o) {
-    const auto kisi = [&](const char* ad, const char* soyad, const char* sirket,
-                          const char* sehir, const QVariant& dogum) {
+    const auto kisi = [&](const char* ad, const char* soyad, const char* sirket, const char* sehir,
+                          const QVariant& dogum) {
         o.sql(QStringLiteral("Insert Into Adresler (Ad, Soyad, Sirket, Sehir, Dogumtarihi, "
                              "Keyvalue) Values (:p1, :p2, Nullif(:p3, ''), :p4, :p5, :p1)"),
               {QString::fromUtf8(ad), QString::fromUtf8(soyad), QString::fromUtf8(sirket),
@@ -34,10 +34,10 @@ void ornekler(KayitOrtami& o) {
 
     const auto not_ = [&](const QDate& gun, const char* saat, const char* aciklama,
                           const char* metin) {
-        o.sql(QStringLiteral("Insert Into Notlar (Tarih, Saat, Aciklama, Notmetin, Durum) Values "
-                             "(:p1, :p2, :p3, :p4, 0)"),
-              {gun, QString::fromUtf8(saat), QString::fromUtf8(aciklama),
-               QString::fromUtf8(metin)});
+        o.sql(
+            QStringLiteral("Insert Into Notlar (Tarih, Saat, Aciklama, Notmetin, Durum) Values "
+                           "(:p1, :p2, :p3, :p4, 0)"),
+            {gun, QString::fromUtf8(saat), QString::fromUtf8(aciklama), QString::fromUtf8(metin)});
     };
     not_(QDate(2026, 3, 10), "10:00", "Öztürk ile görüşme", "fiyat teklifi");
     not_(QDate(2026, 3, 11), "08:30", "Alışveriş", "süt, ekmek");
@@ -47,8 +47,7 @@ void ornekler(KayitOrtami& o) {
                              const char* aciklama) {
         o.sql(QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, "
                              "Aciklama, Alarmvar) Values (:p1, :p2, :p2, :p3, :p3, :p4, 0)"),
-              {QString::fromUtf8(ajid), gun, QString::fromUtf8(saat),
-               QString::fromUtf8(aciklama)});
+              {QString::fromUtf8(ajid), gun, QString::fromUtf8(saat), QString::fromUtf8(aciklama)});
     };
     randevu("a1", QDate(2026, 3, 10), "14:00:00", "ÖZTÜRK toplantısı");
     randevu("a2", QDate(2026, 3, 9), "09:00:00", "İş görüşmesi");
@@ -133,9 +132,10 @@ void TstListeArama::turkceArama_data() {
     QTest::addColumn<QString>("aranan");
     QTest::addColumn<bool>("harfsiz");
     QTest::addColumn<QStringList>("beklenen");
-    QTest::newRow("is: İsmail, not Irmak, Işıl or Isparta") << "is" << false << QStringList{"İsmail"};
-    QTest::newRow("IŞI: Işıl and the surname Işık") << "IŞI" << false
-                                                     << QStringList{"Işıl", "İsmail"};
+    QTest::newRow("is: İsmail, not Irmak, Işıl or Isparta")
+        << "is" << false << QStringList{"İsmail"};
+    QTest::newRow("IŞI: Işıl and the surname Işık")
+        << "IŞI" << false << QStringList{"Işıl", "İsmail"};
     QTest::newRow("ı: dotless in either case, Yapı too")
         << "ı" << false << QStringList{"Çetin", "Irmak", "Işıl", "İsmail"};
     QTest::newRow("ozturk without the option") << "ozturk" << false << QStringList{};
@@ -218,17 +218,24 @@ void TstListeArama::notlarVeAjandadaArama_data() {
     QTest::addColumn<QString>("alan");
     QTest::addColumn<QString>("aranan");
     QTest::addColumn<QStringList>("beklenen");
-    QTest::newRow("note: date as shown")
-        << "FNOTLAR" << "Aciklama" << "11.03.2026" << QStringList{"Alışveriş"};
-    QTest::newRow("note: the Not column") << "FNOTLAR" << "Aciklama" << "TEKLİF"
-                                          << QStringList{"Öztürk ile görüşme"};
-    QTest::newRow("note: time") << "FNOTLAR" << "Aciklama" << "08:3" << QStringList{"Alışveriş"};
-    QTest::newRow("appointment: İş, not görüşmesi's üş")
-        << "FAJANDA" << "Ajid" << "iş" << QStringList{"a2"};
-    QTest::newRow("appointment: start date") << "FAJANDA" << "Ajid" << "12.03.2026"
-                                             << QStringList{"a3"};
-    QTest::newRow("appointment: oztürk with the option")
-        << "FAJANDA" << "Ajid" << "oztürk" << QStringList{"a1"};
+    QTest::newRow("note: date as shown") << "FNOTLAR"
+                                         << "Aciklama"
+                                         << "11.03.2026" << QStringList{"Alışveriş"};
+    QTest::newRow("note: the Not column") << "FNOTLAR"
+                                          << "Aciklama"
+                                          << "TEKLİF" << QStringList{"Öztürk ile görüşme"};
+    QTest::newRow("note: time") << "FNOTLAR"
+                                << "Aciklama"
+                                << "08:3" << QStringList{"Alışveriş"};
+    QTest::newRow("appointment: İş, not görüşmesi's üş") << "FAJANDA"
+                                                         << "Ajid"
+                                                         << "iş" << QStringList{"a2"};
+    QTest::newRow("appointment: start date") << "FAJANDA"
+                                             << "Ajid"
+                                             << "12.03.2026" << QStringList{"a3"};
+    QTest::newRow("appointment: oztürk with the option") << "FAJANDA"
+                                                         << "Ajid"
+                                                         << "oztürk" << QStringList{"a1"};
 }
 
 // The notes and the agenda's list search what their columns show; Ctrl+F
@@ -273,13 +280,13 @@ void TstListeArama::basliktanSiralama_data() {
         << "FADRESLER" << 14 << "Ad" << QStringList{"Işıl", "Cem", "Irmak", "İsmail", "Çetin"};
     QTest::newRow("notes by date") << "FNOTLAR" << 0 << "Aciklama"
                                    << QStringList{"Kırtasiye", "Öztürk ile görüşme", "Alışveriş"};
-    QTest::newRow("notes by time") << "FNOTLAR" << 1 << "Saat"
-                                   << QStringList{"08:30", "09:00", "10:00"};
+    QTest::newRow("notes by time")
+        << "FNOTLAR" << 1 << "Saat" << QStringList{"08:30", "09:00", "10:00"};
     QTest::newRow("appointments by description: ı, i, ö")
         << "FAJANDA" << 4 << "Aciklama"
         << QStringList{"ılık su", "İş görüşmesi", "ÖZTÜRK toplantısı"};
-    QTest::newRow("appointments by end date") << "FAJANDA" << 2 << "Ajid"
-                                              << QStringList{"a2", "a1", "a3"};
+    QTest::newRow("appointments by end date")
+        << "FAJANDA" << 2 << "Ajid" << QStringList{"a2", "a1", "a3"};
 }
 
 // A header click orders the list by that column, a second click the other way

@@ -354,8 +354,8 @@ void TstListeler::ajandaVeNotlarTamSorguyla() {
                                     s, &sahip);
     auto* notlar = new SayfaliModel(
         Dm->DB_Zafo,
-        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString(), {}, {}}, s,
-        &sahip);
+        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString(), {}, {}},
+        s, &sahip);
     ajanda->Yukle();
     notlar->Yukle();
     QCOMPARE(modeldenOku(*ajanda, r),
