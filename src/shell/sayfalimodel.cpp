@@ -91,6 +91,15 @@ void SayfaliModel::sort(int sutun, Qt::SortOrder yon) {
     bloklar_.clear();
     kullanim_.clear();
     alanAdlari_.clear();
+    // The rows found, in the new order (the same rows: the count stays).
+    if (!bulunanlar_.empty()) {
+        const size_t adet = bulunanlar_.size();
+        Kenar::Calistir([&] { bulunanlariOku(); }, Kenar::Yoksay);
+        if (bulunanlar_.size() != adet) {
+            bulunanlar_.resize(adet, 0);
+            satirSayisi_ = static_cast<int>(adet);
+        }
+    }
 
     std::unordered_map<qint64, int> yerler;
     const auto yeri = [&](qint64 s) {
@@ -172,6 +181,8 @@ bool SayfaliModel::bellekteSirala(int sutun, bool azalan) {
     std::unordered_map<qint64, int> yeniYer;
     for (size_t i = 0; i < hepsi.size(); ++i)
         yeniYer.emplace(hepsi[i].back().toLongLong(), static_cast<int>(i));
+    if (!bulunanlar_.empty())
+        for (size_t i = 0; i < hepsi.size(); ++i) bulunanlar_[i] = hepsi[i].back().toLongLong();
 
     siralama_ = QStringList{siraIfadesi(sutun)};
     azalan_ = azalan;
@@ -209,19 +220,38 @@ bool SayfaliModel::bellekteSirala(int sutun, bool azalan) {
     return true;
 }
 
+void SayfaliModel::bulunanlariOku() {
+    // One pass over the table: its count, every place and every block come
+    // from it, where the keys would make each of them a pass of its own.
+    Sorgu q(*db_);
+    q.setSql(QStringLiteral("Select Sirano From %1%2 Order By %3")
+                 .arg(tanim_.tablo, kosulSql(QString()), siraSql(!azalan_)));
+    aramaBagla(q);
+    q.Open();
+    std::vector<qint64> yeni(static_cast<size_t>(q.RecordCount()));
+    for (int r = 0; r < q.RecordCount(); ++r)
+        yeni[static_cast<size_t>(r)] = q.hucre(r, 0).toLongLong();
+    bulunanlar_ = std::move(yeni);
+    satirSayisi_ = static_cast<int>(bulunanlar_.size());
+}
+
 void SayfaliModel::Yukle() {
     beginResetModel();
     bloklar_.clear();
     kullanim_.clear();
     satirSayisi_ = 0;
     isaretli_ = -1;
+    bulunanlar_.clear();
     try {
-        Sorgu q(*db_);
-        q.setSql(QStringLiteral("Select count(*) As Adet From %1%2")
-                     .arg(tanim_.tablo, kosulSql(QString())));
-        aramaBagla(q);
-        q.Open();
-        satirSayisi_ = static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+        if (!arama_.isEmpty()) {
+            bulunanlariOku();
+        } else {
+            Sorgu q(*db_);
+            q.setSql(QStringLiteral("Select count(*) As Adet From %1%2")
+                         .arg(tanim_.tablo, kosulSql(QString())));
+            q.Open();
+            satirSayisi_ = static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+        }
     } catch (...) {
         endResetModel();
         throw;
@@ -231,6 +261,7 @@ void SayfaliModel::Yukle() {
 
 void SayfaliModel::Bosalt() {
     beginResetModel();
+    bulunanlar_.clear();
     bloklar_.clear();
     kullanim_.clear();
     satirSayisi_ = 0;
@@ -292,6 +323,7 @@ std::vector<SayfaliModel::Satir> SayfaliModel::okuAnkordan(const Satir* ankor, b
 }
 
 std::vector<SayfaliModel::Satir> SayfaliModel::oku(int bas, int adet) const {
+    if (!bulunanlar_.empty()) return okuBulunan(bas, adet);
     const int son = bas + adet;  // one past the last row wanted
     // The cheapest start: either end, or a row already held next to the window.
     int enIyi = bas;
@@ -323,6 +355,39 @@ std::vector<SayfaliModel::Satir> SayfaliModel::oku(int bas, int adet) const {
         }
     }
     return okuAnkordan(ankor, ileri, enIyi, adet);
+}
+
+std::vector<SayfaliModel::Satir> SayfaliModel::okuBulunan(int bas, int adet) const {
+    const int son = std::min(bas + adet, static_cast<int>(bulunanlar_.size()));
+    QStringList yer;
+    std::unordered_map<qint64, size_t> sira;
+    for (int i = bas; i < son; ++i) {
+        yer << QStringLiteral(":S%1").arg(i - bas);
+        sira.emplace(bulunanlar_[static_cast<size_t>(i)], static_cast<size_t>(i - bas));
+    }
+    std::vector<Satir> satirlar(sira.size());
+    if (yer.isEmpty()) return satirlar;
+    Sorgu q(*db_);
+    q.setSql(QStringLiteral("Select %1, %2 From %3 Where Sirano In (%4)")
+                 .arg(tanim_.alanlar, anahtarSql(), tanim_.tablo, yer.join(QStringLiteral(", "))));
+    for (int i = bas; i < son; ++i)
+        q.paramInt(QStringLiteral("S%1").arg(i - bas), bulunanlar_[static_cast<size_t>(i)]);
+    q.Open();
+    if (alanAdlari_.isEmpty()) alanlariBul(q.fieldNames());
+    const int n = q.fieldCount();
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        Satir s;
+        s.reserve(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c) s.push_back(q.hucre(r, c));
+        auto it = sira.find(s.back().toLongLong());
+        if (it != sira.end()) satirlar[it->second] = std::move(s);
+    }
+    // A row deleted from outside since the search leaves a short block, as
+    // for the keyed reads.
+    std::vector<Satir> dolu;
+    for (Satir& s : satirlar)
+        if (!s.empty()) dolu.push_back(std::move(s));
+    return dolu;
 }
 
 const SayfaliModel::Blok& SayfaliModel::blok(int no) const {
@@ -384,6 +449,10 @@ void SayfaliModel::isaretle(int satirNo) {
 
 int SayfaliModel::Bul(qint64 siranoDegeri) const {
     if (satirSayisi_ == 0) return -1;
+    if (!bulunanlar_.empty()) {
+        const auto it = std::find(bulunanlar_.begin(), bulunanlar_.end(), siranoDegeri);
+        return it == bulunanlar_.end() ? -1 : static_cast<int>(it - bulunanlar_.begin());
+    }
     Sorgu q(*db_);
     q.setSql(QStringLiteral("Select %1 From %2%3")
                  .arg(anahtarSql(), tanim_.tablo, kosulSql(QStringLiteral("Sirano = :Sirano"))));

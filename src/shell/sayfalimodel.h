@@ -35,7 +35,9 @@ struct SayfaTanimi {
 // Sirano) from the nearest block it already holds, or from either end, so
 // opening, scrolling, jumping to the end and finding a row cost what is on
 // screen, not the size of the table. Only the row count reads the whole index.
-// The vertical header marks the current row.
+// A search ("Ara") is one pass over the table that keeps the Sirano of every
+// row found (8 bytes a row); its count, its places and its blocks all come
+// from that list. The vertical header marks the current row.
 class SayfaliModel : public SutunluModel {
     Q_OBJECT
 
@@ -96,6 +98,10 @@ private:
     const Satir* satir(int satir) const;
     const Blok& blok(int no) const;
     std::vector<Satir> oku(int bas, int adet) const;
+    // Rows of a search by their places in bulunanlar_.
+    std::vector<Satir> okuBulunan(int bas, int adet) const;
+    // The search's rows, in order: Sirano of each (raises DbHatasi).
+    void bulunanlariOku();
     // Rows from after (ileri) or before the anchor row's keys, skipping atla of them.
     std::vector<Satir> okuAnkordan(const Satir* ankor, bool ileri, int atla, int adet) const;
     QString siraSql(bool artan) const;
@@ -115,6 +121,8 @@ private:
     bool azalan_ = false;
     int siraSutunu_ = -1;
     QString arama_;  // the search, folded
+    // While a search is in force: the Sirano of every row found, in order.
+    std::vector<qint64> bulunanlar_;
     bool harfsiz_ = false;
     int satirSayisi_ = 0;
     int isaretli_ = -1;
