@@ -223,8 +223,10 @@ bool SayfaliModel::bellekteSirala(int sutun, bool azalan) {
 void SayfaliModel::bulunanlariOku() {
     // One pass over the table: its count, every place and every block come
     // from it, where the keys would make each of them a pass of its own.
+    // Read in the table's own order and sorted after: along an index of the
+    // order every row would be fetched apart, which costs several times more.
     Sorgu q(*db_);
-    q.setSql(QStringLiteral("Select Sirano From %1%2 Order By %3")
+    q.setSql(QStringLiteral("Select Sirano From %1 Not Indexed%2 Order By %3")
                  .arg(tanim_.tablo, kosulSql(QString()), siraSql(!azalan_)));
     aramaBagla(q);
     q.Open();
