@@ -216,10 +216,8 @@ bool Eslesir(QStringView metin, QStringView aranan, bool harfsiz) {
 }
 
 QString KatlaSql(const QStringList& ifadeler) {
-    QStringList parcalar;
-    for (const QString& s : ifadeler) parcalar << QStringLiteral("Coalesce(%1, '')").arg(s);
     return QStringLiteral("%1(%2, :Harfsiz)")
-        .arg(QLatin1String(kKatlama), parcalar.join(QStringLiteral(" || ' ' || ")));
+        .arg(QLatin1String(kKatlama), ifadeler.join(QStringLiteral(", ")));
 }
 
 QString Tarih(const QDate& gun) {

@@ -43,8 +43,9 @@ QString Katla(QStringView metin, bool harfsiz = false);
 // Whether metin matches the search aranan (an empty search matches all).
 bool Eslesir(QStringView metin, QStringView aranan, bool harfsiz = false);
 // The same fold in SQL over several expressions at once, for a search in all
-// of them: "KATLA(Coalesce(A, '') || ' ' || Coalesce(B, ''), :Harfsiz)". A row
-// matches when instr(<this>, :Aranan) > 0, :Aranan being the search's Katla.
+// of them: "KATLA(A, B, :Harfsiz)", the texts joined by a blank, a NULL one
+// empty. A row matches when instr(<this>, :Aranan) > 0, :Aranan being the
+// search's Katla.
 QString KatlaSql(const QStringList& ifadeler);
 
 QString Tarih(const QDate& gun);          // 11.12.2026, empty for the zero date
