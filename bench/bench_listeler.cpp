@@ -1,8 +1,9 @@
 // Opening the list windows on files of 1,000 to 1,000,000 rows (5,000,000
 // movements for the cash book), each file made by this program's own
 // generator: the window from its creation to its first paint, saving a new
-// contact and finding it again, and the grid's frames at the end and in the
-// middle. Then the memory the program keeps once the window is closed.
+// contact and finding it again, the grid's frames at the end and in the
+// middle, a key typed in "Ara" (from the key to the repainted grid) and a
+// header sort. Then the memory the program keeps once the window is closed.
 // Prints medians in milliseconds (wall clock; the processor time of this
 // process beside it, since other programs share the machine).
 //
