@@ -1,14 +1,17 @@
 // Opening the list windows on files of 1,000 to 1,000,000 rows (5,000,000
 // movements for the cash book), each file made by this program's own
 // generator: the window from its creation to its first paint, saving a new
-// contact and finding it again, and the grid's frames at the end and in the
-// middle; the table viewer opening the cash movements. Then the memory the program keeps once the
-// window is closed. Prints medians in milliseconds (wall clock; the processor time of this process
-// beside it, since other programs share the machine).
+// contact and finding it again, the grid's frames at the end and in the
+// middle, a key typed in "Ara" (from the key to the repainted grid) and a
+// header sort; the table viewer opening the cash movements. Then the memory
+// the program keeps once the window is closed. Prints medians in milliseconds
+// (wall clock; the processor time of this process beside it, since other
+// programs share the machine).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_listeler [en çok satır]
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -25,6 +28,7 @@
 #include <functional>
 #include <vector>
 
+#include "aramacubugu.h"
 #include "mesaj.h"
 #include "olcum.h"
 #include "siraanahtari.h"
@@ -145,6 +149,12 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("  Ctrl+End (kare)"), {}},
                                 {QStringLiteral("  kaydırma çubuğu ortaya (kare)"), {}},
                                 {QStringLiteral("  sürükleme adımı (kare)"), {}},
+                                {QStringLiteral("  Ara: bir tuş, çok satır bulunur"), {}},
+                                {QStringLiteral("  Ara: bir tuş, bir satır bulunur"), {}},
+                                {QStringLiteral("  Ara: harfsiz, bir satır bulunur"), {}},
+                                {QStringLiteral("  Ara: temizlemek"), {}},
+                                {QStringLiteral("  başlıkla sıralama (Soyad)"), {}},
+                                {QStringLiteral("  kendi sırasına dönmek"), {}},
                                 {QStringLiteral("notlar listesi"), {}},
                                 {QStringLiteral("ajanda (7 gün + Tüm Kayıtlar)"), {}},
                                 {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
@@ -226,27 +236,67 @@ int main(int argc, char** argv) {
             tablo[4].ms[b] = kareSuresi(g, [&] {
                 cubuk->setValue(cubuk->maximum() / 3 + (++adim) * cubuk->maximum() / 300);
             });
+            // The search as typed: the last key of a text, from the key to the
+            // repainted grid; then clearing it and a header sort.
+            QLineEdit* ara = w->Arama->alan();
+            const auto adim3 = [&](Satir& satir, const std::function<void()>& hazirla,
+                                   const std::function<void()>& olculen) {
+                Olcum::Kosular k;
+                for (int tur = 0; tur < 3; ++tur) {
+                    if (hazirla) hazirla();
+                    k.basla();
+                    olculen();
+                    g->viewport()->repaint();
+                    k.bitir();
+                }
+                satir.ms[b] = k.duvarOrtanca();
+                satir.islemci[b] = k.islemciOrtanca();
+            };
+            QCheckBox* harfsiz = w->findChild<QCheckBox*>(QStringLiteral("CHarfsiz"));
+            const QString tek = QStringLiteral("şirket %1").arg(n / 2 + 1);
+            adim3(
+                tablo[5], [&] { ara->setText(QStringLiteral("ö")); },
+                [&] { ara->insert(QStringLiteral("z")); });
+            adim3(
+                tablo[6], [&] { ara->setText(tek.chopped(1)); },
+                [&] { ara->insert(tek.right(1)); });
+            adim3(
+                tablo[7],
+                [&] {
+                    harfsiz->setChecked(true);
+                    ara->setText(QStringLiteral("sirket %1").arg(n / 2 + 1).chopped(1));
+                },
+                [&] { ara->insert(tek.right(1)); });
+            harfsiz->setChecked(false);
+            adim3(
+                tablo[8], [&] { ara->setText(tek); }, [&] { ara->clear(); });
+            adim3(
+                tablo[9], [&] { w->liste()->sort(-1); },
+                [&] { w->liste()->sort(1, Qt::AscendingOrder); });
+            adim3(
+                tablo[10], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
+                [&] { w->liste()->sort(-1); });
             w->close();
             bekle();
 
             const Olcum::Kosular notlar = ac<TFNotlar>({});
-            tablo[5].ms[b] = notlar.duvarOrtanca();
-            tablo[5].islemci[b] = notlar.islemciOrtanca();
+            tablo[11].ms[b] = notlar.duvarOrtanca();
+            tablo[11].islemci[b] = notlar.islemciOrtanca();
             const Olcum::Kosular ajanda = ac<TFAjanda>([](TFAjanda* a) {
                 a->Sayfalar->setCurrentWidget(a->Stumadres);
                 a->repaint();
             });
-            tablo[6].ms[b] = ajanda.duvarOrtanca();
-            tablo[6].islemci[b] = ajanda.islemciOrtanca();
+            tablo[12].ms[b] = ajanda.duvarOrtanca();
+            tablo[12].islemci[b] = ajanda.islemciOrtanca();
         }
         const Olcum::Kosular kasa = ac<TFKasahar>({});
-        tablo[7].ms[b] = kasa.duvarOrtanca();
-        tablo[7].islemci[b] = kasa.islemciOrtanca();
+        tablo[13].ms[b] = kasa.duvarOrtanca();
+        tablo[13].islemci[b] = kasa.islemciOrtanca();
         {
             auto* k = new TFKasahar;
             k->show();
             QCoreApplication::processEvents();
-            tablo[8].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
+            tablo[14].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
             k->close();
             bekle();
         }

@@ -32,6 +32,9 @@ ListePencere::Tanim tanim() {
         s("Dogumtarihi", "Doğum Tarihi", 88),
     };
     sutunlar.last().bicim = &SorguModeli::TarihBicimi;
+    QStringList arananlar;
+    for (const SorguSutunu& c : sutunlar) arananlar << c.alan;
+    arananlar.last() = QStringLiteral("strftime('%d.%m.%Y', Dogumtarihi)");
     return {QStringLiteral("FAdresler"),
             QStringLiteral("Adresler"),
             QStringLiteral("Adresler"),
@@ -42,7 +45,10 @@ ListePencere::Tanim tanim() {
              QStringLiteral("Adresler.*"),
              {QStringLiteral("Siraanahtari")},
              false,
-             QString()},
+             QString(),
+             arananlar,
+             // By first name is the list's own order, on its index.
+             {{QStringLiteral("Ad"), QStringLiteral("Siraanahtari")}}},
             sutunlar,
             QSize(728, 357)};
 }

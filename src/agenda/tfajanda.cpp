@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "alanlar.h"
+#include "aramacubugu.h"
 #include "dbhatasi.h"
 #include "gunlukplan.h"
 #include "kayitortak.h"
@@ -199,21 +200,36 @@ QWidget* TFAjanda::kayitlarSayfasi() {
              return kural.toString().isEmpty() ? QString() : TekrarCumlesi(kural.toString());
          }}};
     // A repeating appointment is listed once, as its row, with its rule.
-    const QString alanlar =
-        TekrarKayit::TabloVar(Dm->DB_Zafo)
-            ? QStringLiteral(
-                  "Ajanda.*, (Select Kural From AjandaTekrar Where AjandaTekrar.Ajid "
-                  "= Ajanda.Ajid) As Tekrar")
-            : QStringLiteral("Ajanda.*, '' As Tekrar");
+    // The window may open before anything else has opened the connection.
+    Dm->DB_Zafo.AcmayaCalis();
+    const QString tekrar = TekrarKayit::TabloVar(Dm->DB_Zafo)
+                               ? QStringLiteral(
+                                     "(Select Kural From AjandaTekrar Where AjandaTekrar.Ajid = "
+                                     "Ajanda.Ajid)")
+                               : QStringLiteral("''");
+    const QString alanlar = QStringLiteral("Ajanda.*, %1 As Tekrar").arg(tekrar);
+    // "Ara" looks in what the columns show: the dates as 05.01.2026 (the zero
+    // date shows empty) and the texts; the repeat's sentence is made here,
+    // not in the file, so it is not searched.
+    const auto tarihMetni = [](const char* alan) {
+        return QStringLiteral("Nullif(strftime('%d.%m.%Y', %1), '30.12.1899')")
+            .arg(QLatin1String(alan));
+    };
+    const QStringList arananlar = {tarihMetni("Bastar"), QStringLiteral("Bassaat"),
+                                   tarihMetni("Bittar"), QStringLiteral("Bitsaat"),
+                                   QStringLiteral("Aciklama")};
     // Every appointment by its start, read a screenful at a time along the index
     // Ajanda_Liste.
-    auto* izgara = new SayfaliIzgara(Dm->DB_Zafo,
-                                     {QStringLiteral("Ajanda"),
-                                      alanlar,
-                                      {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
-                                      false,
-                                      QString()},
-                                     sutunlar, sayfa);
+    auto* izgara = new SayfaliIzgara(
+        Dm->DB_Zafo,
+        {QStringLiteral("Ajanda"),
+         alanlar,
+         {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
+         false,
+         QString(),
+         arananlar,
+         {{QStringLiteral("Tekrar"), QStringLiteral("Coalesce(%1, '')").arg(tekrar)}}},
+        sutunlar, sayfa);
     DbKayitlar = izgara;
     DbKayitlar->setObjectName(QStringLiteral("DbKayitlar"));
     Ds_Kayitlar = izgara->modeli();
@@ -231,7 +247,18 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     alt->addStretch();
     for (QPushButton* b : {BGridekle, BGridduzelt, BSil2, BCikis2}) alt->addWidget(b);
 
+    // Ctrl+F on this tab puts the caret in "Ara"; a header click orders the list.
+    Arama = new AramaCubugu(sayfa);
+    connect(Arama, &AramaCubugu::degisti, this, [this](const QString& metin, bool harfsiz) {
+        Kenar::Calistir([&] {
+            Dm->DB_Zafo.AcmayaCalis();
+            DbKayitlar->Ara(metin, harfsiz);
+        });
+    });
+    SiralamaBasligiKur(DbKayitlar->horizontalHeader());
+
     auto* l = new QVBoxLayout(sayfa);
+    l->addWidget(Arama);
     l->addWidget(DbKayitlar, 1);
     l->addLayout(alt);
     return sayfa;

@@ -4,6 +4,7 @@
 #include "sayfalimodel.h"
 #include "sorgu.h"
 
+class AramaCubugu;
 class GunlukPlanGorunumu;
 class PlanYoneticisi;
 class QAction;
@@ -50,6 +51,7 @@ public:
     PlanYoneticisi* PlanManager;
     SayfaliIzgara* DbKayitlar;
     SayfaliModel* Ds_Kayitlar;
+    AramaCubugu* Arama;  // over "Tüm Kayıtlar"
     TarihAlani* ETarih;
     QToolButton* sBitBtn1;
     QToolButton* BSonraki;

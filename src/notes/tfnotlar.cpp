@@ -1,12 +1,15 @@
 #include "tfnotlar.h"
 
 #include "tfnotlarnew.h"
+#include "turkce.h"
 #include "udm.h"
 
 namespace {
 
 ListePencere::Tanim tanim() {
     const Qt::Alignment sol = Qt::AlignLeft | Qt::AlignVCenter;
+    // The "Not" column: the start of the note's text.
+    const QString notKisa = QStringLiteral("substr(Notmetin, 1, 50)");
     const QList<SorguSutunu> sutunlar = {
         {QStringLiteral("Tarih"), QStringLiteral("Tarih"), 68, sol, &SorguModeli::TarihBicimi},
         {QStringLiteral("Saat"), QStringLiteral("Saat"), 69, sol, {}},
@@ -19,10 +22,14 @@ ListePencere::Tanim tanim() {
             QStringLiteral("DbNotlar"),
             // The newest note first.
             {QStringLiteral("Notlar"),
-             QStringLiteral("Sirano, Tarih, Saat, Aciklama, substr(Notmetin, 1, 50) As Notkisa"),
+             QStringLiteral("Sirano, Tarih, Saat, Aciklama, %1 As Notkisa").arg(notKisa),
              {},
              true,
-             QString()},
+             QString(),
+             {QStringLiteral("strftime('%d.%m.%Y', Tarih)"), QStringLiteral("Saat"),
+              QStringLiteral("Aciklama"), notKisa},
+             {{QStringLiteral("Notkisa"), QStringLiteral("Coalesce(%1, '') Collate %2")
+                                              .arg(notKisa, QLatin1String(Turkce::kHarmanlama))}}},
             sutunlar,
             QSize(728, 354)};
 }

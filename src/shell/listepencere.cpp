@@ -2,9 +2,13 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "aramacubugu.h"
 #include "baglanti.h"
 #include "girispencere.h"
 #include "kayitortak.h"
@@ -21,8 +25,10 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     izgara_ = new SayfaliIzgara(db, tanim.liste, tanim.sutunlar, kutu);
     izgara_->setObjectName(tanim.izgaraAdi);
     izgara_->setAccessibleName(tanim.baslik);
+    Arama = new AramaCubugu(this);
     auto* kutuDuzen = new QVBoxLayout(kutu);
     kutuDuzen->setContentsMargins(2, 2, 2, 2);
+    kutuDuzen->addWidget(Arama);
     kutuDuzen->addWidget(izgara_);
 
     auto* dugmeKutusu = new QGroupBox(this);
@@ -45,7 +51,8 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     duzen->addLayout(alt);
 
     auto* tuslar = new IslemTuslari(BYeni, BDuzelt, BSil, BCikis, this);
-    tuslar->izle({izgara_, BYeni, BDuzelt, BSil, BCikis});
+    // The function keys work from the search field too; Esc closes as everywhere.
+    tuslar->izle({izgara_, Arama->alan(), BYeni, BDuzelt, BSil, BCikis});
 
     connect(BYeni, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BYeniClick));
     connect(BDuzelt, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BDuzeltClick));
@@ -53,6 +60,19 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     connect(BCikis, &QPushButton::clicked, this, Kenar::Sar(this, &ListePencere::BCikisClick));
     connect(izgara_, &QAbstractItemView::doubleClicked, this,
             Kenar::Sar(this, &ListePencere::BDuzeltClick));
+
+    connect(Arama, &AramaCubugu::degisti, this, [this](const QString& metin, bool harfsiz) {
+        // Typed before the list was first read: the search applies as it opens.
+        if (!yuklendi_) {
+            liste()->setArama(metin, harfsiz);
+            return;
+        }
+        Kenar::Calistir([&] {
+            db_->AcmayaCalis();
+            izgara_->Ara(metin, harfsiz);
+        });
+    });
+    SiralamaBasligiKur(izgara_->horizontalHeader());
 
     setYerlesimBasligi(izgara_->horizontalHeader());
     if (tanim.boyut.isValid()) setDisBoyut(tanim.boyut);
@@ -76,7 +96,12 @@ void ListePencere::Yukle() {
 
 bool ListePencere::SiranoyaGit(qint64 sirano) {
     if (!yuklendi_) Yukle();
-    const int satir = liste()->Bul(sirano);
+    int satir = liste()->Bul(sirano);
+    // A row the search hides is shown with the search cleared.
+    if (satir < 0 && !liste()->arama().isEmpty()) {
+        Arama->alan()->clear();
+        satir = liste()->Bul(sirano);
+    }
     if (satir < 0) return false;
     izgara_->satiraGit(satir);
     izgara_->setFocus();

@@ -12,6 +12,7 @@
 
 class Baglanti;
 class GirisPencere;
+class AramaCubugu;
 class QPushButton;
 
 // The record windows' delete: after the delete confirmation, deletes the row
@@ -26,7 +27,8 @@ std::optional<qint64> OnayliSil(QWidget* pencere, Sorgu& q, const QString& silSq
 // delete confirmation) and close (Esc). New and change go through the
 // module's entry window; after a save or a delete the list is read again and
 // the module says which row becomes current. The grid reads only the rows it
-// shows, so a list of any length opens at once.
+// shows, so a list of any length opens at once. "Ara" (Ctrl+F) narrows the
+// list to the rows holding a text, and a header click orders it by a column.
 class ListePencere : public ModulPencere {
     Q_OBJECT
 
@@ -47,6 +49,7 @@ public:
     SayfaliIzgara* izgara() const { return izgara_; }
     SayfaliModel* liste() const { return izgara_->modeli(); }
 
+    AramaCubugu* Arama;
     QPushButton* BYeni;
     QPushButton* BDuzelt;
     QPushButton* BSil;

@@ -5,20 +5,26 @@
 
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "kenar.h"
 #include "sorgu.h"
+#include "turkce.h"
 
 SayfaliModel::SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
                            QObject* parent)
-    : SutunluModel(std::move(sutunlar), parent), db_(&db), tanim_(std::move(tanim)) {}
+    : SutunluModel(std::move(sutunlar), parent),
+      db_(&db),
+      tanim_(std::move(tanim)),
+      siralama_(tanim_.siralama),
+      azalan_(tanim_.azalan) {}
 
 QString SayfaliModel::anahtarSql() const {
-    QStringList k = tanim_.siralama;
+    QStringList k = siralama_;
     k << tanim_.sirano;
     return k.join(QStringLiteral(", "));
 }
 
 QString SayfaliModel::siraSql(bool artan) const {
-    QStringList k = tanim_.siralama;
+    QStringList k = siralama_;
     k << tanim_.sirano;
     const QString yon = artan ? QString() : QStringLiteral(" Desc");
     for (QString& s : k) s += yon;
@@ -28,6 +34,8 @@ QString SayfaliModel::siraSql(bool artan) const {
 QString SayfaliModel::kosulSql(const QString& ek) const {
     QStringList k;
     if (!tanim_.kosul.isEmpty()) k << QStringLiteral("(%1)").arg(tanim_.kosul);
+    if (!arama_.isEmpty())
+        k << QStringLiteral("instr(%1, :Aranan) > 0").arg(Turkce::KatlaSql(tanim_.arananlar));
     if (!ek.isEmpty()) k << ek;
     return k.isEmpty() ? QString() : QStringLiteral(" Where ") + k.join(QStringLiteral(" And "));
 }
@@ -53,14 +61,215 @@ int SayfaliModel::say() const {
     return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
 }
 
+void SayfaliModel::aramaBagla(Sorgu& q) const {
+    if (arama_.isEmpty()) return;
+    q.paramText(QStringLiteral("Aranan"), arama_);
+    q.paramInt(QStringLiteral("Harfsiz"), harfsiz_ ? 1 : 0);
+}
+
+void SayfaliModel::setArama(const QString& metin, bool harfsiz) {
+    // A search over no columns would find nothing; such a list has none.
+    arama_ = tanim_.arananlar.isEmpty() ? QString() : Turkce::Katla(metin, harfsiz);
+    harfsiz_ = harfsiz;
+}
+
+QString SayfaliModel::siraIfadesi(int sutun) const {
+    const SorguSutunu& s = sutunlar()[sutun];
+    const QString kendi = tanim_.siralar.value(s.alan);
+    if (!kendi.isEmpty()) return kendi;
+    // NULL would order first but compare with nothing: every key has a value.
+    if (s.bicim) return QStringLiteral("Coalesce(%1, '')").arg(s.alan);
+    return QStringLiteral("Coalesce(%1, '') Collate %2")
+        .arg(s.alan, QLatin1String(Turkce::kHarmanlama));
+}
+
+void SayfaliModel::sort(int sutun, Qt::SortOrder yon) {
+    const bool kendi = sutun < 0 || sutun >= columnCount();
+    const QStringList yeni = kendi ? tanim_.siralama : QStringList{siraIfadesi(sutun)};
+    const bool azalan = kendi ? tanim_.azalan : yon == Qt::DescendingOrder;
+    if (yeni == siralama_ && azalan == azalan_) {
+        siraSutunu_ = kendi ? -1 : sutun;
+        return;
+    }
+    if (!kendi && bellekteSirala(sutun, azalan)) return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The rows the grid holds on to (current, selected) are followed by Sirano.
+    // A failing read leaves a row without a place: the grid then has none current.
+    const auto siranoGuvenli = [this](int satirNo) {
+        qint64 s = 0;
+        Kenar::Calistir([&] { s = sirano(satirNo); }, Kenar::Yoksay);
+        return s;
+    };
+    const QModelIndexList eski = persistentIndexList();
+    std::vector<qint64> siranolar;
+    siranolar.reserve(static_cast<size_t>(eski.size()));
+    for (const QModelIndex& i : eski) siranolar.push_back(siranoGuvenli(i.row()));
+    const qint64 isaretliSirano = isaretli_ >= 0 ? siranoGuvenli(isaretli_) : 0;
+
+    siralama_ = yeni;
+    azalan_ = azalan;
+    siraSutunu_ = kendi ? -1 : sutun;
+    bloklar_.clear();
+    kullanim_.clear();
+    alanAdlari_.clear();
+    // The rows found, in the new order (the same rows: the count stays).
+    if (!bulunanlar_.empty()) {
+        const size_t adet = bulunanlar_.size();
+        Kenar::Calistir([&] { bulunanlariOku(); }, Kenar::Yoksay);
+        if (bulunanlar_.size() != adet) {
+            bulunanlar_.resize(adet, 0);
+            satirSayisi_ = static_cast<int>(adet);
+        }
+    }
+
+    std::unordered_map<qint64, int> yerler;
+    const auto yeri = [&](qint64 s) {
+        if (s == 0) return -1;
+        auto it = yerler.find(s);
+        if (it != yerler.end()) return it->second;
+        int y = -1;
+        Kenar::Calistir([&] { y = Bul(s); }, Kenar::Yoksay);
+        return yerler.emplace(s, y).first->second;
+    };
+    QModelIndexList yeniler;
+    yeniler.reserve(eski.size());
+    for (qsizetype i = 0; i < eski.size(); ++i) {
+        const int y = yeri(siranolar[static_cast<size_t>(i)]);
+        yeniler << (y < 0 ? QModelIndex() : index(y, eski[i].column()));
+    }
+    changePersistentIndexList(eski, yeniler);
+    isaretli_ = yeri(isaretliSirano);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+bool SayfaliModel::bellekteSirala(int sutun, bool azalan) {
+    // Only a list held whole, ordered by a field it holds, in the order the
+    // database would give (the same Turkish comparison, the same NULL rule).
+    const SorguSutunu& s = sutunlar()[sutun];
+    if (satirSayisi_ == 0 || tanim_.siralar.contains(s.alan) || alanAdlari_.isEmpty()) return false;
+    const int alan = sutunAlani_[static_cast<size_t>(sutun)];
+    if (alan < 0) return false;
+    const int blokSayisi = (satirSayisi_ + kBlok - 1) / kBlok;
+    if (blokSayisi > kEnFazlaBlok) return false;
+    std::vector<Satir> hepsi;
+    hepsi.reserve(static_cast<size_t>(satirSayisi_));
+    for (int no = 0; no < blokSayisi; ++no) {
+        auto it = bloklar_.find(no);
+        const int adet = std::min(kBlok, satirSayisi_ - no * kBlok);
+        if (it == bloklar_.end() || static_cast<int>(it->second.satirlar.size()) != adet)
+            return false;
+        for (const Satir& r : it->second.satirlar) hepsi.push_back(r);
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<qint64> eskiSirano(hepsi.size());  // to follow the rows to their new places
+    for (size_t i = 0; i < hepsi.size(); ++i) eskiSirano[i] = hepsi[i].back().toLongLong();
+    const bool metin = !s.bicim;
+    const auto anahtar = [alan](const Satir& r) {
+        const QVariant& v = r[static_cast<size_t>(alan)];
+        return v.isNull() ? QVariant(QString()) : v;
+    };
+    // SQLite's order of stored values: numbers before texts, texts by their code units.
+    const auto deger = [](const QVariant& a, const QVariant& b) {
+        const bool sa = a.typeId() == QMetaType::QString, sb = b.typeId() == QMetaType::QString;
+        if (sa != sb) return sa ? 1 : -1;
+        if (!sa) {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        return QString::compare(a.toString(), b.toString());
+    };
+    const int anahtarBas = anahtarBasi_;
+    for (Satir& r : hepsi) {
+        const QVariant k = anahtar(r);
+        const QVariant sira = r.back();
+        r.resize(static_cast<size_t>(anahtarBas));
+        r.push_back(k);
+        r.push_back(sira);
+    }
+    std::stable_sort(hepsi.begin(), hepsi.end(), [&](const Satir& a, const Satir& b) {
+        const QVariant& ka = a[a.size() - 2];
+        const QVariant& kb = b[b.size() - 2];
+        int c = metin && ka.typeId() == QMetaType::QString && kb.typeId() == QMetaType::QString
+                    ? Turkce::Karsilastir(ka.toString(), kb.toString())
+                    : deger(ka, kb);
+        if (c == 0) {
+            const qint64 x = a.back().toLongLong(), y = b.back().toLongLong();
+            c = x < y ? -1 : (x > y ? 1 : 0);
+        }
+        return azalan ? c > 0 : c < 0;
+    });
+    std::unordered_map<qint64, int> yeniYer;
+    for (size_t i = 0; i < hepsi.size(); ++i)
+        yeniYer.emplace(hepsi[i].back().toLongLong(), static_cast<int>(i));
+    if (!bulunanlar_.empty())
+        for (size_t i = 0; i < hepsi.size(); ++i) bulunanlar_[i] = hepsi[i].back().toLongLong();
+
+    siralama_ = QStringList{siraIfadesi(sutun)};
+    azalan_ = azalan;
+    siraSutunu_ = sutun;
+    QStringList adlar = alanAdlari_.mid(0, anahtarBas);
+    adlar << siralama_.first() << tanim_.sirano;
+    alanAdlari_ = adlar;
+    bloklar_.clear();
+    kullanim_.clear();
+    for (int no = 0; no < blokSayisi; ++no) {
+        Blok b;
+        const auto bas = hepsi.begin() + no * kBlok;
+        const auto son = no == blokSayisi - 1 ? hepsi.end() : bas + kBlok;
+        b.satirlar.assign(std::make_move_iterator(bas), std::make_move_iterator(son));
+        kullanim_.push_back(no);
+        b.yer = std::prev(kullanim_.end());
+        bloklar_.emplace(no, std::move(b));
+    }
+
+    const auto yeri = [&](int eski) {
+        if (eski < 0 || eski >= static_cast<int>(eskiSirano.size())) return -1;
+        auto it = yeniYer.find(eskiSirano[static_cast<size_t>(eski)]);
+        return it == yeniYer.end() ? -1 : it->second;
+    };
+    const QModelIndexList eski = persistentIndexList();
+    QModelIndexList yeniler;
+    yeniler.reserve(eski.size());
+    for (const QModelIndex& i : eski) {
+        const int y = yeri(i.row());
+        yeniler << (y < 0 ? QModelIndex() : index(y, i.column()));
+    }
+    changePersistentIndexList(eski, yeniler);
+    isaretli_ = yeri(isaretli_);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    return true;
+}
+
+void SayfaliModel::bulunanlariOku() {
+    // One pass over the table: its count, every place and every block come
+    // from it, where the keys would make each of them a pass of its own.
+    // Read in the table's own order and sorted after: along an index of the
+    // order every row would be fetched apart, which costs several times more.
+    Sorgu q(*db_);
+    q.setSql(QStringLiteral("Select %1 From %2 Not Indexed%3 Order By %4")
+                 .arg(tanim_.sirano, tanim_.tablo, kosulSql(QString()), siraSql(!azalan_)));
+    aramaBagla(q);
+    q.Open();
+    std::vector<qint64> yeni(static_cast<size_t>(q.RecordCount()));
+    for (int r = 0; r < q.RecordCount(); ++r)
+        yeni[static_cast<size_t>(r)] = q.hucre(r, 0).toLongLong();
+    bulunanlar_ = std::move(yeni);
+    satirSayisi_ = static_cast<int>(bulunanlar_.size());
+}
+
 void SayfaliModel::Yukle() {
     beginResetModel();
     bloklar_.clear();
     kullanim_.clear();
     satirSayisi_ = 0;
     isaretli_ = -1;
+    bulunanlar_.clear();
     try {
-        satirSayisi_ = say();
+        if (!arama_.isEmpty())
+            bulunanlariOku();
+        else
+            satirSayisi_ = say();
     } catch (...) {
         endResetModel();
         throw;
@@ -70,6 +279,7 @@ void SayfaliModel::Yukle() {
 
 void SayfaliModel::Bosalt() {
     beginResetModel();
+    bulunanlar_.clear();
     bloklar_.clear();
     kullanim_.clear();
     satirSayisi_ = 0;
@@ -83,7 +293,7 @@ int SayfaliModel::rowCount(const QModelIndex& ust) const {
 
 void SayfaliModel::alanlariBul(const QStringList& adlar) const {
     alanAdlari_ = adlar;
-    anahtarBasi_ = static_cast<int>(adlar.size()) - static_cast<int>(tanim_.siralama.size()) - 1;
+    anahtarBasi_ = static_cast<int>(adlar.size()) - static_cast<int>(siralama_.size()) - 1;
     sutunAlani_.assign(static_cast<size_t>(sutunlar().size()), -1);
     for (int i = 0; i < sutunlar().size(); ++i)
         for (int a = 0; a < anahtarBasi_; ++a)
@@ -96,8 +306,8 @@ void SayfaliModel::alanlariBul(const QStringList& adlar) const {
 std::vector<SayfaliModel::Satir> SayfaliModel::okuAnkordan(const Satir* ankor, bool ileri, int atla,
                                                            int adet) const {
     // Forward is the list's own order; backward reads it reversed and turns it round.
-    const bool artan = ileri != tanim_.azalan;
-    const int m = static_cast<int>(tanim_.siralama.size()) + 1;
+    const bool artan = ileri != azalan_;
+    const int m = static_cast<int>(siralama_.size()) + 1;
     QString ek;
     if (ankor) {
         QStringList yer;
@@ -114,6 +324,7 @@ std::vector<SayfaliModel::Satir> SayfaliModel::okuAnkordan(const Satir* ankor, b
         for (int i = 0; i < m; ++i)
             q.paramDeger(QStringLiteral("A%1").arg(i), (*ankor)[bas + static_cast<size_t>(i)]);
     }
+    aramaBagla(q);
     q.paramInt(QStringLiteral("Adet"), adet);
     q.paramInt(QStringLiteral("Atla"), atla);
     q.Open();
@@ -130,6 +341,7 @@ std::vector<SayfaliModel::Satir> SayfaliModel::okuAnkordan(const Satir* ankor, b
 }
 
 std::vector<SayfaliModel::Satir> SayfaliModel::oku(int bas, int adet) const {
+    if (!bulunanlar_.empty()) return okuBulunan(bas, adet);
     const int son = bas + adet;  // one past the last row wanted
     // The cheapest start: either end, or a row already held next to the window.
     int enIyi = bas;
@@ -139,7 +351,7 @@ std::vector<SayfaliModel::Satir> SayfaliModel::oku(int bas, int adet) const {
         enIyi = satirSayisi_ - son;
         ileri = false;
     }
-    const size_t m = static_cast<size_t>(tanim_.siralama.size()) + 1;
+    const size_t m = static_cast<size_t>(siralama_.size()) + 1;
     // A key that is NULL orders first but compares with nothing: such a row is no anchor.
     const auto anahtarVar = [m](const Satir& s) {
         for (size_t i = s.size() - m; i < s.size(); ++i)
@@ -161,6 +373,39 @@ std::vector<SayfaliModel::Satir> SayfaliModel::oku(int bas, int adet) const {
         }
     }
     return okuAnkordan(ankor, ileri, enIyi, adet);
+}
+
+std::vector<SayfaliModel::Satir> SayfaliModel::okuBulunan(int bas, int adet) const {
+    const int son = std::min(bas + adet, static_cast<int>(bulunanlar_.size()));
+    QStringList yer;
+    std::unordered_map<qint64, size_t> sira;
+    for (int i = bas; i < son; ++i) {
+        yer << QStringLiteral(":S%1").arg(i - bas);
+        sira.emplace(bulunanlar_[static_cast<size_t>(i)], static_cast<size_t>(i - bas));
+    }
+    std::vector<Satir> satirlar(sira.size());
+    if (yer.isEmpty()) return satirlar;
+    Sorgu q(*db_);
+    q.setSql(QStringLiteral("Select %1, %2 From %3 Where Sirano In (%4)")
+                 .arg(tanim_.alanlar, anahtarSql(), tanim_.tablo, yer.join(QStringLiteral(", "))));
+    for (int i = bas; i < son; ++i)
+        q.paramInt(QStringLiteral("S%1").arg(i - bas), bulunanlar_[static_cast<size_t>(i)]);
+    q.Open();
+    if (alanAdlari_.isEmpty()) alanlariBul(q.fieldNames());
+    const int n = q.fieldCount();
+    for (int r = 0; r < q.RecordCount(); ++r) {
+        Satir s;
+        s.reserve(static_cast<size_t>(n));
+        for (int c = 0; c < n; ++c) s.push_back(q.hucre(r, c));
+        auto it = sira.find(s.back().toLongLong());
+        if (it != sira.end()) satirlar[it->second] = std::move(s);
+    }
+    // A row deleted from outside since the search leaves a short block, as
+    // for the keyed reads.
+    std::vector<Satir> dolu;
+    for (Satir& s : satirlar)
+        if (!s.empty()) dolu.push_back(std::move(s));
+    return dolu;
 }
 
 const SayfaliModel::Blok& SayfaliModel::blok(int no) const {
@@ -228,32 +473,48 @@ void SayfaliModel::isaretle(int satirNo) {
 
 int SayfaliModel::Bul(qint64 siranoDegeri) const {
     if (satirSayisi_ == 0) return -1;
+    if (!bulunanlar_.empty()) {
+        const auto it = std::find(bulunanlar_.begin(), bulunanlar_.end(), siranoDegeri);
+        return it == bulunanlar_.end() ? -1 : static_cast<int>(it - bulunanlar_.begin());
+    }
     Sorgu q(*db_);
     q.setSql(QStringLiteral("Select %1 From %2%3")
                  .arg(anahtarSql(), tanim_.tablo,
                       kosulSql(QStringLiteral("%1 = :Sirano").arg(tanim_.sirano))));
     q.paramInt(QStringLiteral("Sirano"), siranoDegeri);
+    aramaBagla(q);
     q.Open();
     if (q.RecordCount() == 0) return -1;
     const int m = q.fieldCount();
     Satir anahtar;
     for (int i = 0; i < m; ++i) anahtar.push_back(q.hucre(0, i));
-    // Its place is the number of rows before its keys, counted along the index.
-    QStringList yer;
-    for (int i = 0; i < m; ++i) yer << QStringLiteral(":A%1").arg(i);
-    Sorgu c(*db_);
-    c.setSql(QStringLiteral("Select count(*) As Adet From %1%2")
-                 .arg(tanim_.tablo,
-                      kosulSql(QStringLiteral("(%1) %2 (%3)")
-                                   .arg(anahtarSql(),
-                                        tanim_.azalan ? QStringLiteral(">") : QStringLiteral("<"),
-                                        yer.join(QStringLiteral(", "))))));
-    for (int i = 0; i < m; ++i) c.paramDeger(QStringLiteral("A%1").arg(i), anahtar[i]);
-    c.Open();
-    const int once = static_cast<int>(c.fieldInt(QStringLiteral("Adet")));
-    if (once >= satirSayisi_) return -1;
-    blokuOku(anahtar, once);
-    return once;
+    // Rows before it are counted along the index from whichever end is
+    // nearer: the count stops at half the list.
+    const auto say = [&](bool once, int sinir) {
+        QStringList yer;
+        for (int i = 0; i < m; ++i) yer << QStringLiteral(":A%1").arg(i);
+        const bool kucuk = once != azalan_;
+        Sorgu c(*db_);
+        c.setSql(QStringLiteral("Select count(*) As Adet From (Select 1 From %1%2 Limit :Sinir)")
+                     .arg(tanim_.tablo,
+                          kosulSql(QStringLiteral("(%1) %2 (%3)")
+                                       .arg(anahtarSql(),
+                                            kucuk ? QStringLiteral("<") : QStringLiteral(">"),
+                                            yer.join(QStringLiteral(", "))))));
+        for (int i = 0; i < m; ++i) c.paramDeger(QStringLiteral("A%1").arg(i), anahtar[size_t(i)]);
+        c.paramInt(QStringLiteral("Sinir"), sinir);
+        aramaBagla(c);
+        c.Open();
+        return static_cast<int>(c.fieldInt(QStringLiteral("Adet")));
+    };
+    const int yarim = satirSayisi_ / 2 + 1;
+    int yer = say(true, yarim);
+    if (yer >= yarim) yer = satirSayisi_ - 1 - say(false, INT_MAX);
+    if (yer < 0 || yer >= satirSayisi_) return -1;
+    blokuOku(anahtar, yer);
+    return yer;
+}
+
 }
 
 void SayfaliModel::blokuOku(const Satir& anahtar, int yer) const {
@@ -269,7 +530,7 @@ void SayfaliModel::blokuOku(const Satir& anahtar, int yer) const {
     // The row itself on: Sirano one step back in the list's order is a key
     // just before it that no other row can sit between.
     Satir oncesi = anahtar;
-    oncesi.back() = anahtar.back().toLongLong() + (tanim_.azalan ? 1 : -1);
+    oncesi.back() = anahtar.back().toLongLong() + (azalan_ ? 1 : -1);
     std::vector<Satir> sonra = okuAnkordan(&oncesi, true, 0, adet - once);
     // Rows written from outside since the count: the block is left to the grid.
     if (static_cast<int>(satirlar.size()) != once ||
@@ -285,6 +546,7 @@ int SayfaliModel::BulAlan(const QString& alan, const QVariant& deger) const {
     q.setSql(QStringLiteral("Select Sirano, %1 As Deger From %2%3 Order By Sirano")
                  .arg(alan, tanim_.tablo, kosulSql(QStringLiteral("%1 = :Deger").arg(alan))));
     q.paramDeger(QStringLiteral("Deger"), deger);
+    aramaBagla(q);
     q.Open();
     // The column's own collation may match more loosely (NOCASE); the value
     // found must be the very one asked for.
@@ -320,6 +582,15 @@ void SayfaliIzgara::satiraGit(int satirNo) {
         hedef, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     model_->isaretle(satirNo);
     scrollTo(hedef);
+}
+
+void SayfaliIzgara::Ara(const QString& metin, bool harfsiz) {
+    const qint64 simdiki = aktifSirano();
+    model_->setArama(metin, harfsiz);
+    model_->Yukle();
+    int satirNo = simdiki ? model_->Bul(simdiki) : -1;
+    if (satirNo < 0) satirNo = model_->arama().isEmpty() ? model_->rowCount() - 1 : 0;
+    satiraGit(satirNo);
 }
 
 qint64 SayfaliIzgara::aktifSirano() const {

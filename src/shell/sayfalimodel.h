@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 #include <QTableView>
 #include <list>
@@ -20,15 +21,25 @@ struct SayfaTanimi {
     bool azalan = false;   // every order column descending
     QString kosul;         // an optional filter, SQL with no values pasted in
     QString sirano = QStringLiteral("Sirano");  // the unique integer that ends the order
+    // The search ("Ara"): what the grid's columns show, as SQL expressions
+    // ("strftime('%d.%m.%Y', Tarih)" for a date shown as 05.01.2026).
+    QStringList arananlar;
+    // The header sort: a column's own order expression, by field name, where
+    // the default does not fit ("Ad": the stored sort key; a computed field).
+    // Otherwise a column orders by its field, in Turkish order when the grid
+    // shows it as it is and by stored value when the column formats it (dates).
+    QHash<QString, QString> siralar;
 };
 
 // A read-only table over a list of any length that reads only the rows the
 // grid shows: blocks of rows are fetched by their keys (the order columns and
 // Sirano) from the nearest block it already holds, or from either end, so
 // opening, scrolling, jumping to the end and finding a row cost what is on
-// screen, not the size of the table. A filtered list's row count reads its
-// index; a whole table's is kept in the file.
-// The vertical header marks the current row.
+// screen, not the size of the table. A whole table's row count is kept in
+// the file; a filtered list counts its index.
+// A search ("Ara") is one pass over the table that keeps the Sirano of every
+// row found (8 bytes a row); its count, its places and its blocks all come
+// from that list. The vertical header marks the current row.
 class SayfaliModel : public SutunluModel {
     Q_OBJECT
 
@@ -53,6 +64,18 @@ public:
     // The place of the first row whose field equals the value exactly (the
     // field should carry an index); -1 when none.
     int BulAlan(const QString& alan, const QVariant& deger) const;
+
+    // The search: only rows whose shown texts hold the text, folded the
+    // Turkish way (Turkce::Katla); an empty text shows every row. Takes
+    // effect at the next Yukle.
+    void setArama(const QString& metin, bool harfsiz);
+    const QString& arama() const { return arama_; }
+    // Orders the rows by a column (see SayfaTanimi::siralar), -1 for the
+    // list's own order; rows keep their places in the grid's selection and
+    // current row. The list is not counted again, and a list held whole is
+    // ordered where it is held, without reading it again.
+    void sort(int sutun, Qt::SortOrder yon = Qt::AscendingOrder) override;
+    int siraSutunu() const { return siraSutunu_; }
 
     // The row the indicator marks (-1: none).
     void isaretle(int satir);
@@ -84,15 +107,32 @@ private:
     // are given, from those keys: a row found costs no walk from an end.
     void blokuOku(const Satir& anahtar, int yer) const;
     std::vector<Satir> oku(int bas, int adet) const;
+    // Rows of a search by their places in bulunanlar_.
+    std::vector<Satir> okuBulunan(int bas, int adet) const;
+    // The search's rows, in order: Sirano of each (raises DbHatasi).
+    void bulunanlariOku();
     // Rows from after (ileri) or before the anchor row's keys, skipping atla of them.
     std::vector<Satir> okuAnkordan(const Satir* ankor, bool ileri, int atla, int adet) const;
     QString siraSql(bool artan) const;
     QString anahtarSql() const;
     QString kosulSql(const QString& ek) const;
+    // Fills the search's parameters of a statement built over kosulSql.
+    void aramaBagla(Sorgu& q) const;
+    QString siraIfadesi(int sutun) const;
+    // The header sort of a list held whole, done on the rows held; false when
+    // the list or the column needs the database.
+    bool bellekteSirala(int sutun, bool azalan);
     void alanlariBul(const QStringList& adlar) const;
 
     Baglanti* db_;
     SayfaTanimi tanim_;
+    QStringList siralama_;  // the order in force: the list's own or a column's
+    bool azalan_ = false;
+    int siraSutunu_ = -1;
+    QString arama_;  // the search, folded
+    // While a search is in force: the Sirano of every row found, in order.
+    std::vector<qint64> bulunanlar_;
+    bool harfsiz_ = false;
     int satirSayisi_ = 0;
     int isaretli_ = -1;
     mutable std::unordered_map<int, Blok> bloklar_;
@@ -114,6 +154,10 @@ public:
     SayfaliModel* modeli() const { return model_; }
     // Reads the list again and makes the row current (clamped to the list; none when empty).
     void Yukle(int satir);
+    // Reads the rows the search finds (SayfaliModel::setArama). The current row
+    // stays current when it is among them; otherwise the first row found is,
+    // or, with the search cleared, the last row, where a list opens.
+    void Ara(const QString& metin, bool harfsiz);
     // Makes the row current and shows it.
     void satiraGit(int satir);
     int satir() const { return currentIndex().isValid() ? currentIndex().row() : -1; }

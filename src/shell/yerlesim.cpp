@@ -45,7 +45,11 @@ void Yerlesim::Yukle(QWidget* pencere, const QList<QHeaderView*>& basliklar) con
     if (!geometri.isEmpty()) pencere->restoreGeometry(geometri);
     for (int i = 0; i < basliklar.size(); ++i) {
         const QByteArray sutunlar = s->value(sutunAnahtari(i)).toByteArray();
-        if (basliklar[i] && !sutunlar.isEmpty()) basliklar[i]->restoreState(sutunlar);
+        if (!basliklar[i] || sutunlar.isEmpty()) continue;
+        basliklar[i]->restoreState(sutunlar);
+        // A list opens in its own order: the header sort of an earlier visit
+        // is not marked again.
+        basliklar[i]->setSortIndicatorShown(false);
     }
 }
 

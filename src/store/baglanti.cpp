@@ -26,18 +26,31 @@ QString sqliteHatasi(sqlite3* db) {
 }
 
 // KATLA(metin, harfsiz): the text folded for searching (Turkce::Katla), so
-// that a search can be a WHERE over the folded text. Registered on the
-// program's own connections only; the file's schema never names it.
+// that a search can be a WHERE over the folded text; NULL stays NULL.
+// KATLA(metin1, metin2, ..., harfsiz): the texts folded as one, a blank
+// between them and a missing one empty, for a search over several columns
+// without building their concatenation in SQL (each || there copies the
+// whole text so far). Registered on the program's own connections only; the
+// file's schema never names it.
 void katla(sqlite3_context* c, int n, sqlite3_value** d) {
-    if (sqlite3_value_type(d[0]) == SQLITE_NULL) {
+    const int metinler = n > 1 ? n - 1 : n;
+    if (metinler == 1 && sqlite3_value_type(d[0]) == SQLITE_NULL) {
         sqlite3_result_null(c);
         return;
     }
-    const auto* metin = static_cast<const char16_t*>(sqlite3_value_text16(d[0]));
-    const int bayt = sqlite3_value_bytes16(d[0]);
-    const bool harfsiz = n > 1 && sqlite3_value_int(d[1]) != 0;
-    const QString k = Turkce::Katla(QStringView(metin, bayt / 2), harfsiz);
-    sqlite3_result_text16(c, k.utf16(), int(k.size() * 2), SQLITE_TRANSIENT);
+    const bool harfsiz = n > 1 && sqlite3_value_int(d[n - 1]) != 0;
+    // The file's texts are UTF-8: joined as they are and turned into Qt's
+    // text once, which is cheaper than the engine's own conversion on the way
+    // in and, for instr() over the result, again on the way out.
+    QByteArray birlesik;
+    for (int i = 0; i < metinler; ++i) {
+        if (i > 0) birlesik += ' ';
+        if (sqlite3_value_type(d[i]) == SQLITE_NULL) continue;
+        const auto* metin = reinterpret_cast<const char*>(sqlite3_value_text(d[i]));
+        birlesik.append(metin, sqlite3_value_bytes(d[i]));
+    }
+    const QByteArray k = Turkce::Katla(QString::fromUtf8(birlesik), harfsiz).toUtf8();
+    sqlite3_result_text(c, k.constData(), int(k.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -80,7 +93,7 @@ void Baglanti::Open() {
                  nullptr);
     sqlite3_create_collation_v2(db, Turkce::kHarmanlama, SQLITE_UTF8, nullptr, turkceHarmanla,
                                 nullptr);
-    sqlite3_create_function_v2(db, Turkce::kKatlama, 2, SQLITE_UTF16 | SQLITE_DETERMINISTIC,
+    sqlite3_create_function_v2(db, Turkce::kKatlama, -1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                nullptr, katla, nullptr, nullptr, nullptr);
     db_ = db;
 }

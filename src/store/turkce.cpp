@@ -215,6 +215,11 @@ bool Eslesir(QStringView metin, QStringView aranan, bool harfsiz) {
     return Katla(metin, harfsiz).contains(Katla(aranan, harfsiz));
 }
 
+QString KatlaSql(const QStringList& ifadeler) {
+    return QStringLiteral("%1(%2, :Harfsiz)")
+        .arg(QLatin1String(kKatlama), ifadeler.join(QStringLiteral(", ")));
+}
+
 QString Tarih(const QDate& gun) {
     if (!gun.isValid() || gun == Zaman::SifirTarih()) return QString();
     return gun.toString(QStringLiteral("dd.MM.yyyy"));

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 class QCollator;
@@ -41,6 +42,11 @@ inline constexpr const char* kKatlama = "KATLA";
 QString Katla(QStringView metin, bool harfsiz = false);
 // Whether metin matches the search aranan (an empty search matches all).
 bool Eslesir(QStringView metin, QStringView aranan, bool harfsiz = false);
+// The same fold in SQL over several expressions at once, for a search in all
+// of them: "KATLA(A, B, :Harfsiz)", the texts joined by a blank, a NULL one
+// empty. A row matches when instr(<this>, :Aranan) > 0, :Aranan being the
+// search's Katla.
+QString KatlaSql(const QStringList& ifadeler);
 
 QString Tarih(const QDate& gun);          // 11.12.2026, empty for the zero date
 QString Sayi(double deger, int ondalik);  // 1.500,25 with the given decimals

@@ -62,7 +62,9 @@ SayfaliModel* adresModeli(QObject* sahip, const QString& kosul = QString()) {
                              QStringLiteral("Adresler.*"),
                              {QStringLiteral("Siraanahtari")},
                              false,
-                             kosul},
+                             kosul,
+                             {},
+                             {}},
                             {{QStringLiteral("Ad"), QStringLiteral("Ad"), 80, Qt::AlignLeft, {}}},
                             sahip);
 }
@@ -86,6 +88,8 @@ private slots:
     void anahtarTurkceSiradir();
     void adresListesiTamSorguyla_data();
     void adresListesiTamSorguyla();
+    void aramaVeSiralamaTamSorguyla_data();
+    void aramaVeSiralamaTamSorguyla();
     void disaridanYazilanAnahtarTamamlanir();
     void ajandaVeNotlarTamSorguyla();
     void gunToplamlariTamToplamla();
@@ -168,6 +172,137 @@ void TstListeler::adresListesiTamSorguyla() {
     }
 }
 
+void TstListeler::aramaVeSiralamaTamSorguyla_data() {
+    QTest::addColumn<int>("sutun");  // -1: the list's own order
+    QTest::addColumn<bool>("azalan");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<bool>("harfsiz");
+    QTest::addColumn<bool>("butun");  // every row read before the sort: sorted where held
+    QTest::newRow("own order, searched") << -1 << false << "i" << false << false;
+    QTest::newRow("city, Turkish order") << 2 << false << "" << false << false;
+    QTest::newRow("city reversed, searched") << 2 << true << "ı" << false << false;
+    QTest::newRow("birth date by value") << 3 << false << "" << false << false;
+    QTest::newRow("birth date reversed, searched") << 3 << true << "CE" << false << false;
+    QTest::newRow("first name: the stored key") << 0 << true << "s" << true << false;
+    QTest::newRow("no row found") << 1 << false << "qqq" << false << false;
+    QTest::newRow("held whole: last name") << 1 << false << "" << false << true;
+    QTest::newRow("held whole: city reversed, searched") << 2 << true << "a" << true << true;
+    QTest::newRow("held whole: birth date") << 3 << false << "" << false << true;
+}
+
+// Any order and search, read block by block from anchors on either side,
+// gives the rows the plain filter and sort give over the whole table.
+void TstListeler::aramaVeSiralamaTamSorguyla() {
+    QFETCH(int, sutun);
+    QFETCH(bool, azalan);
+    QFETCH(QString, aranan);
+    QFETCH(bool, harfsiz);
+    QFETCH(bool, butun);
+    const quint32 t = tohum();
+    TOHUMLA(t);
+    QRandomGenerator r(t);
+    KayitOrtami o;
+    o.sql(QStringLiteral("Begin"));
+    // Few cities and days, so that ties fall back on Sirano; some of both missing.
+    for (int i = 0; i < 1500; ++i)
+        o.sql(QStringLiteral("Insert Into Adresler (Ad, Soyad, Sehir, Dogumtarihi, Keyvalue) "
+                             "Values (:p1, :p2, :p3, :p4, :p5)"),
+              {rastgeleAd(r), rastgeleAd(r),
+               r.bounded(6) == 0 ? QVariant() : QVariant(kParcalar[r.bounded(8)]),
+               r.bounded(6) == 0 ? QVariant() : QVariant(QDate(1990, 1, 1).addDays(r.bounded(40))),
+               QString::number(i)});
+    o.sql(QStringLiteral("Commit"));
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+
+    const Qt::Alignment sol = Qt::AlignLeft;
+    QObject sahip;
+    SayfaliModel m(Dm->DB_Zafo,
+                   {QStringLiteral("Adresler"),
+                    QStringLiteral("Adresler.*"),
+                    {QStringLiteral("Siraanahtari")},
+                    false,
+                    QString(),
+                    {QStringLiteral("Ad"), QStringLiteral("Soyad"), QStringLiteral("Sehir")},
+                    {{QStringLiteral("Ad"), QStringLiteral("Siraanahtari")}}},
+                   {{QStringLiteral("Ad"), QStringLiteral("Ad"), 80, sol, {}},
+                    {QStringLiteral("Soyad"), QStringLiteral("Soyad"), 80, sol, {}},
+                    {QStringLiteral("Sehir"), QStringLiteral("Şehir"), 80, sol, {}},
+                    {QStringLiteral("Dogumtarihi"), QStringLiteral("Doğum"), 80, sol,
+                     &SorguModeli::TarihBicimi}});
+    QAbstractItemModelTester denetci(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m.setArama(aranan, harfsiz);
+    m.Yukle();
+    if (butun) {
+        modeldenOku(m, r);
+        // Held whole, the list is ordered without the database.
+        Dm->DB_Zafo.Close();
+    }
+    m.sort(sutun, azalan ? Qt::DescendingOrder : Qt::AscendingOrder);
+    const QList<qint64> okunan = modeldenOku(m, r);
+    Dm->DB_Zafo.Open();
+
+    // The same in plain C++: every row, the search by Turkce::Eslesir, the sort
+    // by Turkish comparison (or the stored text of the day), ties by Sirano.
+    struct Kisi {
+        qint64 sirano;
+        QString ad, soyad, sehir, gun;
+        QByteArray anahtar;
+    };
+    std::vector<Kisi> kisiler;
+    o.q().Close();
+    o.q().setSql(QStringLiteral("Select * From Adresler"));
+    o.q().Open();
+    for (o.q().First(); !o.q().Eof(); o.q().Next()) {
+        const Kisi k{o.q().fieldInt(QStringLiteral("Sirano")),
+                     o.q().fieldText(QStringLiteral("Ad")),
+                     o.q().fieldText(QStringLiteral("Soyad")),
+                     o.q().fieldText(QStringLiteral("Sehir")),
+                     o.q().value(QStringLiteral("Dogumtarihi")).toString(),
+                     o.q().value(QStringLiteral("Siraanahtari")).toByteArray()};
+        if (Turkce::Eslesir(k.ad + QLatin1Char(' ') + k.soyad + QLatin1Char(' ') + k.sehir, aranan,
+                            harfsiz))
+            kisiler.push_back(k);
+    }
+    o.q().Close();
+    const auto once = [sutun](const Kisi& a, const Kisi& b) {
+        int c = 0;
+        switch (sutun) {
+            case 1:
+                c = Turkce::Karsilastir(a.soyad, b.soyad);
+                break;
+            case 2:
+                c = Turkce::Karsilastir(a.sehir, b.sehir);
+                break;
+            case 3:
+                c = QString::compare(a.gun, b.gun);
+                break;
+            default:
+                c = a.anahtar < b.anahtar ? -1 : (a.anahtar == b.anahtar ? 0 : 1);
+        }
+        return c != 0 ? c < 0 : a.sirano < b.sirano;
+    };
+    std::sort(kisiler.begin(), kisiler.end(), once);
+    if (azalan) std::reverse(kisiler.begin(), kisiler.end());
+    QList<qint64> beklenen;
+    for (const Kisi& k : kisiler) beklenen << k.sirano;
+
+    QCOMPARE(m.rowCount(), beklenen.size());
+    QCOMPARE(okunan, beklenen);
+    for (int i = 0; i < qMin(30, static_cast<int>(beklenen.size())); ++i) {
+        const int yer = r.bounded(static_cast<int>(beklenen.size()));
+        QCOMPARE(m.Bul(beklenen[yer]), yer);
+    }
+    // Back to the list's own order, the search still in force.
+    m.sort(-1);
+    QCOMPARE(m.siraSutunu(), -1);
+    std::sort(kisiler.begin(), kisiler.end(), [&](const Kisi& a, const Kisi& b) {
+        return a.anahtar != b.anahtar ? a.anahtar < b.anahtar : a.sirano < b.sirano;
+    });
+    beklenen.clear();
+    for (const Kisi& k : kisiler) beklenen << k.sirano;
+    QCOMPARE(modeldenOku(m, r), beklenen);
+}
+
 void TstListeler::disaridanYazilanAnahtarTamamlanir() {
     KayitOrtami o;
     for (const char* ad : {"Cem", "Çetin", "Irmak", "İsmail"})
@@ -224,12 +359,14 @@ void TstListeler::ajandaVeNotlarTamSorguyla() {
                                      QStringLiteral("Ajanda.*"),
                                      {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
                                      false,
-                                     QString()},
+                                     QString(),
+                                     {},
+                                     {}},
                                     s, &sahip);
     auto* notlar = new SayfaliModel(
         Dm->DB_Zafo,
-        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString()}, s,
-        &sahip);
+        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString(), {}, {}},
+        s, &sahip);
     ajanda->Yukle();
     notlar->Yukle();
     QCOMPARE(modeldenOku(*ajanda, r),

@@ -25,14 +25,6 @@ QString ModulAdi(Modul m) {
 
 namespace {
 
-// "Coalesce(A, '') || ' ' || Coalesce(B, '') ..." folded: the columns searched.
-QString katlanmis(const QStringList& sutunlar) {
-    QStringList parcalar;
-    for (const QString& s : sutunlar) parcalar << QStringLiteral("Coalesce(%1, '')").arg(s);
-    return QStringLiteral("%1(%2, :Harfsiz)")
-        .arg(QLatin1String(Turkce::kKatlama), parcalar.join(QStringLiteral(" || ' ' || ")));
-}
-
 // While it lives, a statement on the connection stops (SQLITE_INTERRUPT) once
 // the flag is set; the engine asks every few thousand steps.
 class Durdurucu {
@@ -62,7 +54,7 @@ void calistir(Sorgu& q, const QString& secim, const QString& tablo, const QStrin
     q.Close();
     q.clearSql();
     q.addSql(QStringLiteral("Select ") + secim + QStringLiteral(" From ") + tablo);
-    q.addSql(QStringLiteral("Where instr(") + katlanmis(sutunlar) +
+    q.addSql(QStringLiteral("Where instr(") + Turkce::KatlaSql(sutunlar) +
              QStringLiteral(", :Aranan) > 0"));
     q.addSql(QStringLiteral("Order By ") + sira + QStringLiteral(" Limit :Sinir"));
     q.paramText(QStringLiteral("Aranan"), Turkce::Katla(aranan, harfsiz));

@@ -1,0 +1,335 @@
+// "Ara" and the header sort of the address book, the notes and the agenda's
+// full list, opened as a person opens them: from the main window's toolbar.
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "aramacubugu.h"
+#include "kayitortami.h"
+#include "moduller.h"
+#include "sayfalimodel.h"
+#include "tfajanda.h"
+#include "umainform.h"
+#include "zaman.h"
+
+namespace {
+
+// A few rows of each list, with the letters Turkish order and folding care about.
+void ornekler(KayitOrtami& o) {
+    const auto kisi = [&](const char* ad, const char* soyad, const char* sirket, const char* sehir,
+                          const QVariant& dogum) {
+        o.sql(QStringLiteral("Insert Into Adresler (Ad, Soyad, Sirket, Sehir, Dogumtarihi, "
+                             "Keyvalue) Values (:p1, :p2, Nullif(:p3, ''), :p4, :p5, :p1)"),
+              {QString::fromUtf8(ad), QString::fromUtf8(soyad), QString::fromUtf8(sirket),
+               QString::fromUtf8(sehir), dogum});
+    };
+    kisi("İsmail", "Işık", "Öztürk Ltd.", "İzmir", QDate(1990, 1, 5));
+    kisi("Irmak", "Ak", "Deniz AŞ", "Ankara", QDate(1985, 3, 10));
+    kisi("Işıl", "Can", "", "Isparta", QDate(1899, 12, 30));
+    kisi("Çetin", "Öz", "Cem Yapı", "Bursa", QDate(2001, 12, 31));
+    kisi("Cem", "Şahin", "", "Çorum", QDate(1970, 7, 20));
+
+    const auto not_ = [&](const QDate& gun, const char* saat, const char* aciklama,
+                          const char* metin) {
+        o.sql(
+            QStringLiteral("Insert Into Notlar (Tarih, Saat, Aciklama, Notmetin, Durum) Values "
+                           "(:p1, :p2, :p3, :p4, 0)"),
+            {gun, QString::fromUtf8(saat), QString::fromUtf8(aciklama), QString::fromUtf8(metin)});
+    };
+    not_(QDate(2026, 3, 10), "10:00", "Öztürk ile görüşme", "fiyat teklifi");
+    not_(QDate(2026, 3, 11), "08:30", "Alışveriş", "süt, ekmek");
+    not_(QDate(2026, 2, 1), "09:00", "Kırtasiye", "kalem");
+
+    const auto randevu = [&](const char* ajid, const QDate& gun, const char* saat,
+                             const char* aciklama) {
+        o.sql(QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, "
+                             "Aciklama, Alarmvar) Values (:p1, :p2, :p2, :p3, :p3, :p4, 0)"),
+              {QString::fromUtf8(ajid), gun, QString::fromUtf8(saat), QString::fromUtf8(aciklama)});
+    };
+    randevu("a1", QDate(2026, 3, 10), "14:00:00", "ÖZTÜRK toplantısı");
+    randevu("a2", QDate(2026, 3, 9), "09:00:00", "İş görüşmesi");
+    randevu("a3", QDate(2026, 3, 12), "08:00:00", "ılık su");
+}
+
+// The main window up from the tray, and a module opened by its name as its
+// toolbar button opens it; the agenda shows its list of every appointment.
+struct Pencereler {
+    explicit Pencereler(KayitOrtami& o) : ana(*o.dm, true) {
+        ana.AlertMesajKapat();
+        ana.ProgramiGoster();
+    }
+    QWidget* ac(const QString& modul) {
+        QWidget* w = ana.ModulAc(modul);
+        if (auto* ajanda = qobject_cast<TFAjanda*>(w))
+            ajanda->Sayfalar->setCurrentWidget(ajanda->Stumadres);
+        QCoreApplication::processEvents();
+        return w;
+    }
+    TFMainform ana;
+};
+
+SayfaliIzgara* izgara(QWidget* w) {
+    return w->findChild<SayfaliIzgara*>();
+}
+
+QLineEdit* araAlani(QWidget* w) {
+    return w->findChild<AramaCubugu*>()->alan();
+}
+
+// The field of every row shown, in the grid's order.
+QStringList alanlar(QWidget* w, const QString& alan) {
+    SayfaliModel* m = izgara(w)->modeli();
+    QStringList l;
+    for (int r = 0; r < m->rowCount(); ++r) l << m->deger(r, alan).toString();
+    return l;
+}
+
+// The field of the current row; the grid's current row and the row
+// indicator must agree.
+QString guncel(QWidget* w, const QString& alan) {
+    SayfaliIzgara* g = izgara(w);
+    if (g->satir() != g->modeli()->isaretli())
+        return QStringLiteral("<ızgara %1, imleç %2>").arg(g->satir()).arg(g->modeli()->isaretli());
+    return g->satir() < 0 ? QString() : g->modeli()->deger(g->satir(), alan).toString();
+}
+
+void aramaYaz(QWidget* w, const QString& metin) {
+    QLineEdit* alan = araAlani(w);
+    alan->clear();
+    Yaz(alan, metin);
+}
+
+void basligaTikla(QWidget* w, int sutun) {
+    QHeaderView* h = izgara(w)->horizontalHeader();
+    const QPoint yer(h->sectionViewportPosition(sutun) + h->sectionSize(sutun) / 2,
+                     h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, yer);
+}
+
+}  // namespace
+
+class TstListeArama : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ModulleriKaydet(); }
+    void init() { Zaman::Ayarla(QDateTime(QDate(2026, 3, 10), QTime(10, 0))); }
+    void cleanup() { Zaman::Serbest(); }
+
+    void turkceArama_data();
+    void turkceArama();
+    void aramaTemizleninceImlec();
+    void notlarVeAjandadaArama_data();
+    void notlarVeAjandadaArama();
+    void basliktanSiralama_data();
+    void basliktanSiralama();
+};
+
+void TstListeArama::turkceArama_data() {
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<bool>("harfsiz");
+    QTest::addColumn<QStringList>("beklenen");
+    QTest::newRow("is: İsmail, not Irmak, Işıl or Isparta")
+        << "is" << false << QStringList{"İsmail"};
+    QTest::newRow("IŞI: Işıl and the surname Işık")
+        << "IŞI" << false << QStringList{"Işıl", "İsmail"};
+    QTest::newRow("ı: dotless in either case, Yapı too")
+        << "ı" << false << QStringList{"Çetin", "Irmak", "Işıl", "İsmail"};
+    QTest::newRow("ozturk without the option") << "ozturk" << false << QStringList{};
+    QTest::newRow("ozturk with the option") << "ozturk" << true << QStringList{"İsmail"};
+    QTest::newRow("company and first name") << "cem" << false << QStringList{"Cem", "Çetin"};
+    QTest::newRow("cem with the option: Çetin's C too")
+        << "ce" << true << QStringList{"Cem", "Çetin"};
+    QTest::newRow("birth date as shown") << "05.01.1990" << false << QStringList{"İsmail"};
+    QTest::newRow("first and last name in one") << "IRMAK AK" << false << QStringList{"Irmak"};
+    QTest::newRow("percent is a letter") << "%" << false << QStringList{};
+    QTest::newRow("SQL is only text") << "') Or 1=1 --" << false << QStringList{};
+}
+
+// Typing in "Ara" narrows the address book at once, in the Turkish way.
+void TstListeArama::turkceArama() {
+    QFETCH(QString, aranan);
+    QFETCH(bool, harfsiz);
+    QFETCH(QStringList, beklenen);
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
+    QCOMPARE(alanlar(w, QStringLiteral("Ad")),
+             QStringList({"Cem", "Çetin", "Irmak", "Işıl", "İsmail"}));
+    auto* etiket = w->findChild<QLabel*>(QStringLiteral("LAra"));
+    QCOMPARE(etiket->buddy(), araAlani(w));
+    QCOMPARE(etiket->text(), QStringLiteral("&Ara"));
+    w->findChild<QCheckBox*>(QStringLiteral("CHarfsiz"))->setChecked(harfsiz);
+    aramaYaz(w, aranan);
+    QCOMPARE(alanlar(w, QStringLiteral("Ad")), beklenen);
+    araAlani(w)->clear();
+    QCOMPARE(izgara(w)->modeli()->rowCount(), 5);
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+// The current row stays current while the rows found hold it, and once the
+// search is cleared; a search that hides it makes the first row found current;
+// with nothing current the cleared list stands on its last row, as it opens.
+void TstListeArama::aramaTemizleninceImlec() {
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    const QString ad = QStringLiteral("Ad");
+    QCOMPARE(guncel(w, ad), QStringLiteral("İsmail"));
+    izgara(w)->satiraGit(1);
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+    p.ana.activateWindow();
+    izgara(w)->setFocus();
+    QTest::keyClick(izgara(w), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(araAlani(w)->hasFocus());
+
+    Yaz(araAlani(w), QStringLiteral("c"));  // Cem, Cem Yapı (Çetin), Can (Işıl)
+    QCOMPARE(alanlar(w, ad), QStringList({"Cem", "Çetin", "Işıl"}));
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+    Yaz(araAlani(w), QStringLiteral("em"));
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+    araAlani(w)->clear();
+    QCOMPARE(izgara(w)->modeli()->rowCount(), 5);
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+
+    aramaYaz(w, QStringLiteral("ankara"));
+    QCOMPARE(guncel(w, ad), QStringLiteral("Irmak"));
+    araAlani(w)->clear();
+    QCOMPARE(guncel(w, ad), QStringLiteral("Irmak"));
+
+    // Nothing found: change and delete do nothing, as on an empty list.
+    aramaYaz(w, QStringLiteral("qqq"));
+    QCOMPARE(izgara(w)->modeli()->rowCount(), 0);
+    QTest::keyClick(araAlani(w), Qt::Key_F3);
+    QTest::keyClick(araAlani(w), Qt::Key_F8);
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+    araAlani(w)->clear();
+    QCOMPARE(guncel(w, ad), QStringLiteral("İsmail"));
+}
+
+void TstListeArama::notlarVeAjandadaArama_data() {
+    QTest::addColumn<QString>("modul");
+    QTest::addColumn<QString>("alan");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<QStringList>("beklenen");
+    QTest::newRow("note: date as shown") << "FNOTLAR"
+                                         << "Aciklama"
+                                         << "11.03.2026" << QStringList{"Alışveriş"};
+    QTest::newRow("note: the Not column") << "FNOTLAR"
+                                          << "Aciklama"
+                                          << "TEKLİF" << QStringList{"Öztürk ile görüşme"};
+    QTest::newRow("note: time") << "FNOTLAR"
+                                << "Aciklama"
+                                << "08:3" << QStringList{"Alışveriş"};
+    QTest::newRow("appointment: İş, not görüşmesi's üş") << "FAJANDA"
+                                                         << "Ajid"
+                                                         << "iş" << QStringList{"a2"};
+    QTest::newRow("appointment: start date") << "FAJANDA"
+                                             << "Ajid"
+                                             << "12.03.2026" << QStringList{"a3"};
+    QTest::newRow("appointment: oztürk with the option") << "FAJANDA"
+                                                         << "Ajid"
+                                                         << "oztürk" << QStringList{"a1"};
+}
+
+// The notes and the agenda's list search what their columns show; Ctrl+F
+// reaches the field from the grid.
+void TstListeArama::notlarVeAjandadaArama() {
+    QFETCH(QString, modul);
+    QFETCH(QString, alan);
+    QFETCH(QString, aranan);
+    QFETCH(QStringList, beklenen);
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    p.ana.activateWindow();
+    izgara(w)->setFocus();
+    QTest::keyClick(izgara(w), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(araAlani(w)->hasFocus());
+    if (aranan.startsWith(QLatin1String("oz")))
+        w->findChild<QCheckBox*>(QStringLiteral("CHarfsiz"))->setChecked(true);
+    Yaz(araAlani(w), aranan);
+    QCOMPARE(alanlar(w, alan), beklenen);
+    QCOMPARE(guncel(w, alan), beklenen.value(0));
+    araAlani(w)->clear();
+    QCOMPARE(izgara(w)->modeli()->rowCount(), 3);
+    QCOMPARE(guncel(w, alan), beklenen.value(0));
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+void TstListeArama::basliktanSiralama_data() {
+    QTest::addColumn<QString>("modul");
+    QTest::addColumn<int>("sutun");
+    QTest::addColumn<QString>("alan");
+    QTest::addColumn<QStringList>("artan");
+    QTest::newRow("contacts by last name: Turkish order")
+        << "FADRESLER" << 1 << "Soyad" << QStringList{"Ak", "Can", "Işık", "Öz", "Şahin"};
+    QTest::newRow("contacts by city: Ç after C, I before İ")
+        << "FADRESLER" << 7 << "Sehir"
+        << QStringList{"Ankara", "Bursa", "Çorum", "Isparta", "İzmir"};
+    // As shown (dd.MM.yyyy) the texts would order 05.01.1990 first.
+    QTest::newRow("contacts by birth date: by the day")
+        << "FADRESLER" << 14 << "Ad" << QStringList{"Işıl", "Cem", "Irmak", "İsmail", "Çetin"};
+    QTest::newRow("notes by date") << "FNOTLAR" << 0 << "Aciklama"
+                                   << QStringList{"Kırtasiye", "Öztürk ile görüşme", "Alışveriş"};
+    QTest::newRow("notes by time")
+        << "FNOTLAR" << 1 << "Saat" << QStringList{"08:30", "09:00", "10:00"};
+    QTest::newRow("appointments by description: ı, i, ö")
+        << "FAJANDA" << 4 << "Aciklama"
+        << QStringList{"ılık su", "İş görüşmesi", "ÖZTÜRK toplantısı"};
+    QTest::newRow("appointments by end date")
+        << "FAJANDA" << 2 << "Ajid" << QStringList{"a2", "a1", "a3"};
+}
+
+// A header click orders the list by that column, a second click the other way
+// round, a third brings the list's own order back; the current row stays
+// current throughout, and a search keeps the order chosen.
+void TstListeArama::basliktanSiralama() {
+    QFETCH(QString, modul);
+    QFETCH(int, sutun);
+    QFETCH(QString, alan);
+    QFETCH(QStringList, artan);
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    QAbstractItemModelTester denetci(izgara(w)->modeli(),
+                                     QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const QStringList kendi = alanlar(w, alan);
+    izgara(w)->satiraGit(1);
+    const QString simdiki = guncel(w, QStringLiteral("Sirano"));
+
+    basligaTikla(w, sutun);
+    QCOMPARE(alanlar(w, alan), artan);
+    QCOMPARE(guncel(w, QStringLiteral("Sirano")), simdiki);
+    QVERIFY(izgara(w)->horizontalHeader()->isSortIndicatorShown());
+    basligaTikla(w, sutun);
+    QStringList azalan = artan;
+    std::reverse(azalan.begin(), azalan.end());
+    QCOMPARE(alanlar(w, alan), azalan);
+    QCOMPARE(guncel(w, QStringLiteral("Sirano")), simdiki);
+    // The search reads the rows found in the order chosen.
+    aramaYaz(w, QStringLiteral("a"));
+    const QStringList bulunan = alanlar(w, alan);
+    QStringList beklenen;
+    for (const QString& s : azalan)
+        if (bulunan.contains(s)) beklenen << s;
+    QCOMPARE(bulunan, beklenen);
+    araAlani(w)->clear();
+    basligaTikla(w, sutun);
+    QCOMPARE(alanlar(w, alan), kendi);
+    QVERIFY(!izgara(w)->horizontalHeader()->isSortIndicatorShown());
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+KAYIT_TEST_MAIN(TstListeArama)
+#include "tst_listearama.moc"
