@@ -515,8 +515,6 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
     return yer;
 }
 
-}
-
 void SayfaliModel::blokuOku(const Satir& anahtar, int yer) const {
     const int no = yer / kBlok;
     if (bloklar_.count(no)) return;
