@@ -57,9 +57,11 @@ void TabloModeli::Ac(const QString& tablo) {
     beginResetModel();
     const QString t = Tanimlayici(tablo);
     // The rowid ends each row read, so that an edited row can be found again.
-    auto* satirlar = new SayfaliModel(
-        db_, {t, QStringLiteral("%1.*").arg(t), {}, false, QString(), QStringLiteral("rowid")}, {},
-        this);
+    SayfaTanimi tanim;
+    tanim.tablo = t;
+    tanim.alanlar = QStringLiteral("%1.*").arg(t);
+    tanim.sirano = QStringLiteral("rowid");
+    auto* satirlar = new SayfaliModel(db_, std::move(tanim), {}, this);
     try {
         alanlariOku(tablo);
         satirlar->Yukle();

@@ -20,7 +20,6 @@ struct SayfaTanimi {
     QStringList siralama;  // order columns before Sirano ("Siraanahtari")
     bool azalan = false;   // every order column descending
     QString kosul;         // an optional filter, SQL with no values pasted in
-    QString sirano = QStringLiteral("Sirano");  // the unique integer that ends the order
     // The search ("Ara"): what the grid's columns show, as SQL expressions
     // ("strftime('%d.%m.%Y', Tarih)" for a date shown as 05.01.2026).
     QStringList arananlar;
@@ -29,6 +28,7 @@ struct SayfaTanimi {
     // Otherwise a column orders by its field, in Turkish order when the grid
     // shows it as it is and by stored value when the column formats it (dates).
     QHash<QString, QString> siralar;
+    QString sirano = QStringLiteral("Sirano");  // the unique integer that ends the order
 };
 
 // A read-only table over a list of any length that reads only the rows the
