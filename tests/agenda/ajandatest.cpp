@@ -67,6 +67,21 @@ AjandaOrtami::Satir AjandaOrtami::oku(const QString& ajid) {
     return s;
 }
 
+void AjandaOrtami::alarmliEkle(const QString& ajid, const QDate& gun, const QTime& baslangic,
+                               int saat, int dakika, const QString& aciklama) {
+    Satir s;
+    s.ajid = ajid;
+    s.bastar = s.bittar = gun;
+    s.bassaat = baslangic.toString(QStringLiteral("HH:mm:ss"));
+    s.bitsaat = baslangic.addSecs(3600).toString(QStringLiteral("HH:mm:ss"));
+    s.aciklama = aciklama;
+    s.alarmvar = 2;
+    s.alarmgun = gun;
+    s.alarmsaat = saat;
+    s.alarmdak = dakika;
+    ekle(s);
+}
+
 void AjandaOrtami::seriEkle(const QString& ajid, const QDate& ilk, bool ilkKurulu,
                             const QString& kural, const QString& aciklama, int uyariFarki) {
     Satir r;

@@ -32,6 +32,10 @@ struct AjandaOrtami {
 
     // Stores a row as the entry window would.
     void ekle(const Satir& s);
+    // An hour's appointment on `gun` from `baslangic` whose alarm is armed for
+    // saat:dakika of that day.
+    void alarmliEkle(const QString& ajid, const QDate& gun, const QTime& baslangic, int saat,
+                     int dakika, const QString& aciklama);
     // A repeating appointment from `ilk` on, 10:00-11:00, each occurrence
     // alarming `uyariFarki` minutes before its start; the first one's own
     // alarm (09:45) is armed in its row when ilkKurulu. The series' next

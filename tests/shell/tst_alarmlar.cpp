@@ -34,17 +34,7 @@ namespace {
 const QDate kGun(2026, 12, 11);
 
 void alarmEkle(AjandaOrtami& o, const QString& ajid, const QDate& gun, int saat, int dakika) {
-    AjandaOrtami::Satir s;
-    s.ajid = ajid;
-    s.bastar = s.bittar = gun;
-    s.bassaat = QStringLiteral("14:00:00");
-    s.bitsaat = QStringLiteral("15:00:00");
-    s.aciklama = ajid;
-    s.alarmvar = 2;
-    s.alarmgun = gun;
-    s.alarmsaat = saat;
-    s.alarmdak = dakika;
-    o.ekle(s);
+    o.alarmliEkle(ajid, gun, QTime(14, 0), saat, dakika, ajid);
 }
 
 void saat(const QDate& gun, const QTime& t) {

@@ -23,17 +23,7 @@ const QDate kGun(2026, 12, 11);
 // An appointment at 10:30 on kGun whose alarm falls due at 10:15; the clock
 // is set just past it.
 void alarmliRandevu(AjandaOrtami& o, const QString& ajid, const QString& aciklama) {
-    AjandaOrtami::Satir s;
-    s.ajid = ajid;
-    s.bastar = s.bittar = kGun;
-    s.bassaat = QStringLiteral("10:30:00");
-    s.bitsaat = QStringLiteral("11:00:00");
-    s.aciklama = aciklama;
-    s.alarmvar = 2;
-    s.alarmgun = kGun;
-    s.alarmsaat = 10;
-    s.alarmdak = 15;
-    o.ekle(s);
+    o.alarmliEkle(ajid, kGun, QTime(10, 30), 10, 15, aciklama);
     Zaman::Ayarla(QDateTime(kGun, QTime(10, 15, 3)));
 }
 
