@@ -227,6 +227,7 @@ QWidget* TFAjanda::kayitlarSayfasi() {
          {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
          false,
          QString(),
+         QStringLiteral("Sirano"),
          arananlar,
          {{QStringLiteral("Tekrar"), QStringLiteral("Coalesce(%1, '')").arg(tekrar)}}},
         sutunlar, sayfa);

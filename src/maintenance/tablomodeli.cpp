@@ -58,7 +58,8 @@ void TabloModeli::Ac(const QString& tablo) {
     const QString t = Tanimlayici(tablo);
     // The rowid ends each row read, so that an edited row can be found again.
     auto* satirlar = new SayfaliModel(
-        db_, {t, QStringLiteral("%1.*").arg(t), {}, false, QString(), QStringLiteral("rowid")}, {},
+        db_, {t, QStringLiteral("%1.*").arg(t), {}, false, QString(), QStringLiteral("rowid"), {}, {}},
+        {},
         this);
     try {
         alanlariOku(tablo);

@@ -2,6 +2,7 @@
 
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <climits>
 
 #include "baglanti.h"
 #include "dbhatasi.h"
@@ -513,8 +514,6 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
     if (yer < 0 || yer >= satirSayisi_) return -1;
     blokuOku(anahtar, yer);
     return yer;
-}
-
 }
 
 void SayfaliModel::blokuOku(const Satir& anahtar, int yer) const {
