@@ -256,6 +256,8 @@ QWidget* TFAjanda::kayitlarSayfasi() {
             DbKayitlar->Ara(metin, harfsiz);
         });
     });
+    connect(DbKayitlar, &SayfaliIzgara::aramaBasladi, Arama, [this] { Arama->setAraniyor(true); });
+    connect(DbKayitlar, &SayfaliIzgara::aramaBitti, Arama, [this] { Arama->setAraniyor(false); });
     SiralamaBasligiKur(DbKayitlar->horizontalHeader());
 
     auto* l = new QVBoxLayout(sayfa);
