@@ -2,7 +2,8 @@
 // movements for the cash book), each file made by this program's own
 // generator: the window from its creation to its first paint, saving a new
 // contact and finding it again, the grid's frames at the end and in the
-// middle, a key typed in "Ara" (from the key to the repainted grid) and a
+// middle, a key typed in "Ara" (from the key to the repainted grid, and the
+// part of it the interface thread was held) and a
 // header sort; the table viewer opening the cash movements. Then the memory
 // the program keeps once the window is closed. Prints medians in milliseconds
 // (wall clock; the processor time of this process beside it, since other
@@ -150,8 +151,11 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("  kaydırma çubuğu ortaya (kare)"), {}},
                                 {QStringLiteral("  sürükleme adımı (kare)"), {}},
                                 {QStringLiteral("  Ara: bir tuş, çok satır bulunur"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  Ara: bir tuş, bir satır bulunur"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  Ara: harfsiz, bir satır bulunur"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  Ara: temizlemek"), {}},
                                 {QStringLiteral("  başlıkla sıralama (Soyad)"), {}},
                                 {QStringLiteral("  kendi sırasına dönmek"), {}},
@@ -237,66 +241,76 @@ int main(int argc, char** argv) {
                 cubuk->setValue(cubuk->maximum() / 3 + (++adim) * cubuk->maximum() / 300);
             });
             // The search as typed: the last key of a text, from the key to the
-            // repainted grid; then clearing it and a header sort.
+            // repainted grid showing the rows found, and how long of that the
+            // interface thread was held (a large list searches on a thread of
+            // its own); then clearing it and a header sort.
             QLineEdit* ara = w->Arama->alan();
+            const auto aramayiBekle = [&] {
+                while (g->araniyor()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            };
             const auto adim3 = [&](Satir& satir, const std::function<void()>& hazirla,
-                                   const std::function<void()>& olculen) {
+                                   const std::function<void()>& olculen, Satir* bekleyen = nullptr) {
                 Olcum::Kosular k;
+                std::vector<double> tutulan;
                 for (int tur = 0; tur < 3; ++tur) {
                     if (hazirla) hazirla();
+                    aramayiBekle();
                     k.basla();
                     olculen();
+                    tutulan.push_back(double(k.t.nsecsElapsed()) / 1e6);
+                    aramayiBekle();
                     g->viewport()->repaint();
                     k.bitir();
                 }
                 satir.ms[b] = k.duvarOrtanca();
                 satir.islemci[b] = k.islemciOrtanca();
+                if (bekleyen) bekleyen->ms[b] = Olcum::ortanca(tutulan);
             };
             QCheckBox* harfsiz = w->findChild<QCheckBox*>(QStringLiteral("CHarfsiz"));
             const QString tek = QStringLiteral("şirket %1").arg(n / 2 + 1);
             adim3(
                 tablo[5], [&] { ara->setText(QStringLiteral("ö")); },
-                [&] { ara->insert(QStringLiteral("z")); });
+                [&] { ara->insert(QStringLiteral("z")); }, &tablo[6]);
             adim3(
-                tablo[6], [&] { ara->setText(tek.chopped(1)); },
-                [&] { ara->insert(tek.right(1)); });
+                tablo[7], [&] { ara->setText(tek.chopped(1)); },
+                [&] { ara->insert(tek.right(1)); }, &tablo[8]);
             adim3(
-                tablo[7],
+                tablo[9],
                 [&] {
                     harfsiz->setChecked(true);
                     ara->setText(QStringLiteral("sirket %1").arg(n / 2 + 1).chopped(1));
                 },
-                [&] { ara->insert(tek.right(1)); });
+                [&] { ara->insert(tek.right(1)); }, &tablo[10]);
             harfsiz->setChecked(false);
             adim3(
-                tablo[8], [&] { ara->setText(tek); }, [&] { ara->clear(); });
+                tablo[11], [&] { ara->setText(tek); }, [&] { ara->clear(); });
             adim3(
-                tablo[9], [&] { w->liste()->sort(-1); },
+                tablo[12], [&] { w->liste()->sort(-1); },
                 [&] { w->liste()->sort(1, Qt::AscendingOrder); });
             adim3(
-                tablo[10], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
+                tablo[13], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
                 [&] { w->liste()->sort(-1); });
             w->close();
             bekle();
 
             const Olcum::Kosular notlar = ac<TFNotlar>({});
-            tablo[11].ms[b] = notlar.duvarOrtanca();
-            tablo[11].islemci[b] = notlar.islemciOrtanca();
+            tablo[14].ms[b] = notlar.duvarOrtanca();
+            tablo[14].islemci[b] = notlar.islemciOrtanca();
             const Olcum::Kosular ajanda = ac<TFAjanda>([](TFAjanda* a) {
                 a->Sayfalar->setCurrentWidget(a->Stumadres);
                 a->repaint();
             });
-            tablo[12].ms[b] = ajanda.duvarOrtanca();
-            tablo[12].islemci[b] = ajanda.islemciOrtanca();
+            tablo[15].ms[b] = ajanda.duvarOrtanca();
+            tablo[15].islemci[b] = ajanda.islemciOrtanca();
         }
         const Olcum::Kosular kasa = ac<TFKasahar>({});
-        tablo[13].ms[b] = kasa.duvarOrtanca();
-        tablo[13].islemci[b] = kasa.islemciOrtanca();
+        tablo[16].ms[b] = kasa.duvarOrtanca();
+        tablo[16].islemci[b] = kasa.islemciOrtanca();
         {
             auto* k = new TFKasahar;
             k->show();
             QCoreApplication::processEvents();
-            tablo[14].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
+            tablo[17].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
             k->close();
             bekle();
         }
@@ -310,15 +324,15 @@ int main(int argc, char** argv) {
                 v->repaint();
             };
             const Olcum::Kosular o = ac<TFVeritabgoster>(gor);
-            tablo[9].ms[b] = o.duvarOrtanca();
-            tablo[9].islemci[b] = o.islemciOrtanca();
+            tablo[18].ms[b] = o.duvarOrtanca();
+            tablo[18].islemci[b] = o.islemciOrtanca();
             auto* v = new TFVeritabgoster;
             v->resize(900, 500);
             v->show();
             QCoreApplication::processEvents();
             gor(v);
             auto* g = v->findChild<QTableView*>(QStringLiteral("DbTablo1"));
-            tablo[10].ms[b] = kareSuresi(g, [&] {
+            tablo[19].ms[b] = kareSuresi(g, [&] {
                 g->scrollToTop();
                 g->scrollToBottom();
             });

@@ -46,6 +46,7 @@ ListePencere::Tanim tanim() {
              {QStringLiteral("Siraanahtari")},
              false,
              QString(),
+             QStringLiteral("Sirano"),
              arananlar,
              // By first name is the list's own order, on its index.
              {{QStringLiteral("Ad"), QStringLiteral("Siraanahtari")}}},

@@ -227,6 +227,7 @@ QWidget* TFAjanda::kayitlarSayfasi() {
          {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
          false,
          QString(),
+         QStringLiteral("Sirano"),
          arananlar,
          {{QStringLiteral("Tekrar"), QStringLiteral("Coalesce(%1, '')").arg(tekrar)}}},
         sutunlar, sayfa);
@@ -255,6 +256,8 @@ QWidget* TFAjanda::kayitlarSayfasi() {
             DbKayitlar->Ara(metin, harfsiz);
         });
     });
+    connect(DbKayitlar, &SayfaliIzgara::aramaBasladi, Arama, [this] { Arama->setAraniyor(true); });
+    connect(DbKayitlar, &SayfaliIzgara::aramaBitti, Arama, [this] { Arama->setAraniyor(false); });
     SiralamaBasligiKur(DbKayitlar->horizontalHeader());
 
     auto* l = new QVBoxLayout(sayfa);

@@ -26,6 +26,7 @@ ListePencere::Tanim tanim() {
              {},
              true,
              QString(),
+             QStringLiteral("Sirano"),
              {QStringLiteral("strftime('%d.%m.%Y', Tarih)"), QStringLiteral("Saat"),
               QStringLiteral("Aciklama"), notKisa},
              {{QStringLiteral("Notkisa"), QStringLiteral("Coalesce(%1, '') Collate %2")

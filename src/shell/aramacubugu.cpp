@@ -20,11 +20,15 @@ AramaCubugu::AramaCubugu(QWidget* pencere) : QWidget(pencere) {
     LAra->setBuddy(EAra);
     CHarfsiz = new QCheckBox(QStringLiteral("Türkçe harfleri yok say"), this);
     CHarfsiz->setObjectName(QStringLiteral("CHarfsiz"));
+    LAraniyor = new QLabel(QStringLiteral("Aranıyor ..."), this);
+    LAraniyor->setObjectName(QStringLiteral("LAraniyor"));
+    LAraniyor->hide();
 
     auto* d = new QHBoxLayout(this);
     d->setContentsMargins(0, 0, 0, 0);
     d->addWidget(LAra);
     d->addWidget(EAra, 1);
+    d->addWidget(LAraniyor);
     d->addWidget(CHarfsiz);
 
     auto bildir = [this] { emit degisti(metin(), harfsiz()); };
@@ -45,6 +49,14 @@ QString AramaCubugu::metin() const {
 
 bool AramaCubugu::harfsiz() const {
     return CHarfsiz->isChecked();
+}
+
+void AramaCubugu::setAraniyor(bool araniyor) {
+    LAraniyor->setVisible(araniyor);
+}
+
+bool AramaCubugu::araniyor() const {
+    return !LAraniyor->isHidden();
 }
 
 void SiralamaBasligiKur(QHeaderView* baslik) {

@@ -19,6 +19,10 @@ public:
     QString metin() const;
     bool harfsiz() const;
     QLineEdit* alan() const { return EAra; }
+    // Says "Aranıyor ..." beside the field while a search runs off the
+    // interface thread.
+    void setAraniyor(bool araniyor);
+    bool araniyor() const;
 
 signals:
     void degisti(const QString& metin, bool harfsiz);
@@ -27,6 +31,7 @@ private:
     QLabel* LAra;
     QLineEdit* EAra;
     QCheckBox* CHarfsiz;
+    QLabel* LAraniyor;
 };
 
 // A header click orders the list by that column, a second click on it the

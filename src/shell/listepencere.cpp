@@ -72,6 +72,8 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
             izgara_->Ara(metin, harfsiz);
         });
     });
+    connect(izgara_, &SayfaliIzgara::aramaBasladi, Arama, [this] { Arama->setAraniyor(true); });
+    connect(izgara_, &SayfaliIzgara::aramaBitti, Arama, [this] { Arama->setAraniyor(false); });
     SiralamaBasligiKur(izgara_->horizontalHeader());
 
     setYerlesimBasligi(izgara_->horizontalHeader());
@@ -97,8 +99,9 @@ void ListePencere::Yukle() {
 bool ListePencere::SiranoyaGit(qint64 sirano) {
     if (!yuklendi_) Yukle();
     int satir = liste()->Bul(sirano);
-    // A row the search hides is shown with the search cleared.
-    if (satir < 0 && !liste()->arama().isEmpty()) {
+    // A row the search hides, or the one still running might, is shown with
+    // the search cleared.
+    if ((satir < 0 && !liste()->arama().isEmpty()) || izgara_->araniyor()) {
         Arama->alan()->clear();
         satir = liste()->Bul(sirano);
     }

@@ -2,12 +2,59 @@
 
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <climits>
+#include <memory>
+#include <optional>
 
+#include "arkais.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "kenar.h"
 #include "sorgu.h"
 #include "turkce.h"
+
+namespace {
+
+// The order of a list: its columns, then the Sirano that ends it.
+QString siraSqlOf(QStringList k, const QString& sirano, bool artan) {
+    k << sirano;
+    const QString yon = artan ? QString() : QStringLiteral(" Desc");
+    for (QString& s : k) s += yon;
+    return k.join(QStringLiteral(", "));
+}
+
+// The list's filter, the search (folded) and a further condition.
+QString kosulSqlOf(const SayfaTanimi& tanim, const QString& arama, const QString& ek) {
+    QStringList k;
+    if (!tanim.kosul.isEmpty()) k << QStringLiteral("(%1)").arg(tanim.kosul);
+    if (!arama.isEmpty())
+        k << QStringLiteral("instr(%1, :Aranan) > 0").arg(Turkce::KatlaSql(tanim.arananlar));
+    if (!ek.isEmpty()) k << ek;
+    return k.isEmpty() ? QString() : QStringLiteral(" Where ") + k.join(QStringLiteral(" And "));
+}
+
+}  // namespace
+
+std::vector<qint64> AramaGecisi::oku(Baglanti& db, const std::atomic<bool>* iptal) const {
+    // One pass over the table: its count, every place and every block come
+    // from it, where the keys would make each of them a pass of its own.
+    // Read in the table's own order and sorted after: along an index of the
+    // order every row would be fetched apart, which costs several times more.
+    const Durdurucu durdurucu(db, iptal);
+    Sorgu q(db);
+    q.setSql(QStringLiteral("Select %1 From %2 Not Indexed%3 Order By %4")
+                 .arg(tanim.sirano, tanim.tablo, kosulSqlOf(tanim, aranan, QString()),
+                      siraSqlOf(siralama, tanim.sirano, !azalan)));
+    if (!aranan.isEmpty()) {
+        q.paramText(QStringLiteral("Aranan"), aranan);
+        q.paramInt(QStringLiteral("Harfsiz"), harfsiz ? 1 : 0);
+    }
+    q.Open();
+    std::vector<qint64> bulunanlar(static_cast<size_t>(q.RecordCount()));
+    for (int r = 0; r < q.RecordCount(); ++r)
+        bulunanlar[static_cast<size_t>(r)] = q.hucre(r, 0).toLongLong();
+    return bulunanlar;
+}
 
 SayfaliModel::SayfaliModel(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
                            QObject* parent)
@@ -24,39 +71,45 @@ QString SayfaliModel::anahtarSql() const {
 }
 
 QString SayfaliModel::siraSql(bool artan) const {
-    QStringList k = siralama_;
-    k << tanim_.sirano;
-    const QString yon = artan ? QString() : QStringLiteral(" Desc");
-    for (QString& s : k) s += yon;
-    return k.join(QStringLiteral(", "));
+    return siraSqlOf(siralama_, tanim_.sirano, artan);
 }
 
 QString SayfaliModel::kosulSql(const QString& ek) const {
-    QStringList k;
-    if (!tanim_.kosul.isEmpty()) k << QStringLiteral("(%1)").arg(tanim_.kosul);
-    if (!arama_.isEmpty())
-        k << QStringLiteral("instr(%1, :Aranan) > 0").arg(Turkce::KatlaSql(tanim_.arananlar));
-    if (!ek.isEmpty()) k << ek;
-    return k.isEmpty() ? QString() : QStringLiteral(" Where ") + k.join(QStringLiteral(" And "));
+    return kosulSqlOf(tanim_, arama_, ek);
+}
+
+int SayfaliModel::tutulanSayi() const {
+    Sorgu q(*db_);
+    q.setSql(QStringLiteral("Select Adet From Satirsayisi Where Tablo = :Tablo"));
+    // A quoted name ("Adres""ler") is looked up as the table's own.
+    QString ad = tanim_.tablo;
+    if (ad.size() >= 2 && ad.startsWith(QLatin1Char('"')) && ad.endsWith(QLatin1Char('"')))
+        ad = ad.mid(1, ad.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    q.paramText(QStringLiteral("Tablo"), ad);
+    if (Sessizce([&] { q.Open(); }) && q.RecordCount() > 0)
+        return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+    return -1;
 }
 
 int SayfaliModel::say() const {
-    Sorgu q(*db_);
     const QString kosul = kosulSql(QString());
+    // A whole table's length is kept by the file's triggers; a file
+    // without the kept count is counted.
     if (kosul.isEmpty()) {
-        // A whole table's length is kept by the file's triggers; a file
-        // without the kept count is counted.
-        q.setSql(QStringLiteral("Select Adet From Satirsayisi Where Tablo = :Tablo"));
-        // A quoted name ("Adres""ler") is looked up as the table's own.
-        QString ad = tanim_.tablo;
-        if (ad.size() >= 2 && ad.startsWith(QLatin1Char('"')) && ad.endsWith(QLatin1Char('"')))
-            ad = ad.mid(1, ad.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-        q.paramText(QStringLiteral("Tablo"), ad);
-        if (Sessizce([&] { q.Open(); }) && q.RecordCount() > 0)
-            return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
-        q.Close();
+        const int adet = tutulanSayi();
+        if (adet >= 0) return adet;
     }
+    Sorgu q(*db_);
     q.setSql(QStringLiteral("Select count(*) As Adet From %1%2").arg(tanim_.tablo, kosul));
+    q.Open();
+    return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+}
+
+int SayfaliModel::tabloSatirSayisi() const {
+    const int adet = tutulanSayi();
+    if (adet >= 0) return adet;
+    Sorgu q(*db_);
+    q.setSql(QStringLiteral("Select count(*) As Adet From %1").arg(tanim_.tablo));
     q.Open();
     return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
 }
@@ -68,9 +121,25 @@ void SayfaliModel::aramaBagla(Sorgu& q) const {
 }
 
 void SayfaliModel::setArama(const QString& metin, bool harfsiz) {
+    const AramaGecisi g = aramaGecisi(metin, harfsiz);
+    arama_ = g.aranan;
+    harfsiz_ = g.harfsiz;
+}
+
+AramaGecisi SayfaliModel::aramaGecisi(const QString& metin, bool harfsiz) const {
     // A search over no columns would find nothing; such a list has none.
-    arama_ = tanim_.arananlar.isEmpty() ? QString() : Turkce::Katla(metin, harfsiz);
-    harfsiz_ = harfsiz;
+    return {tanim_, siralama_, azalan_,
+            tanim_.arananlar.isEmpty() ? QString() : Turkce::Katla(metin, harfsiz), harfsiz};
+}
+
+void SayfaliModel::aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar) {
+    beginResetModel();
+    unut();
+    arama_ = gecis.aranan;
+    harfsiz_ = gecis.harfsiz;
+    bulunanlar_ = std::move(bulunanlar);
+    satirSayisi_ = static_cast<int>(bulunanlar_.size());
+    endResetModel();
 }
 
 QString SayfaliModel::siraIfadesi(int sutun) const {
@@ -242,29 +311,21 @@ bool SayfaliModel::bellekteSirala(int sutun, bool azalan) {
 }
 
 void SayfaliModel::bulunanlariOku() {
-    // One pass over the table: its count, every place and every block come
-    // from it, where the keys would make each of them a pass of its own.
-    // Read in the table's own order and sorted after: along an index of the
-    // order every row would be fetched apart, which costs several times more.
-    Sorgu q(*db_);
-    q.setSql(QStringLiteral("Select %1 From %2 Not Indexed%3 Order By %4")
-                 .arg(tanim_.sirano, tanim_.tablo, kosulSql(QString()), siraSql(!azalan_)));
-    aramaBagla(q);
-    q.Open();
-    std::vector<qint64> yeni(static_cast<size_t>(q.RecordCount()));
-    for (int r = 0; r < q.RecordCount(); ++r)
-        yeni[static_cast<size_t>(r)] = q.hucre(r, 0).toLongLong();
-    bulunanlar_ = std::move(yeni);
+    bulunanlar_ = AramaGecisi{tanim_, siralama_, azalan_, arama_, harfsiz_}.oku(*db_);
     satirSayisi_ = static_cast<int>(bulunanlar_.size());
 }
 
-void SayfaliModel::Yukle() {
-    beginResetModel();
+void SayfaliModel::unut() {
     bloklar_.clear();
     kullanim_.clear();
     satirSayisi_ = 0;
     isaretli_ = -1;
     bulunanlar_.clear();
+}
+
+void SayfaliModel::Yukle() {
+    beginResetModel();
+    unut();
     try {
         if (!arama_.isEmpty())
             bulunanlariOku();
@@ -279,11 +340,7 @@ void SayfaliModel::Yukle() {
 
 void SayfaliModel::Bosalt() {
     beginResetModel();
-    bulunanlar_.clear();
-    bloklar_.clear();
-    kullanim_.clear();
-    satirSayisi_ = 0;
-    isaretli_ = -1;
+    unut();
     endResetModel();
 }
 
@@ -566,9 +623,15 @@ SayfaliIzgara::SayfaliIzgara(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu>
         [this](const QModelIndex& yeni) { model_->isaretle(yeni.isValid() ? yeni.row() : -1); });
 }
 
+SayfaliIzgara::~SayfaliIzgara() {
+    durdur();
+}
+
 void SayfaliIzgara::Yukle(int satirNo) {
     model_->Yukle();
     satiraGit(satirNo);
+    // A search running read the list as it was: it reads it again.
+    if (gecis_) arkadaAra(aranan_, harfsiz_);
 }
 
 void SayfaliIzgara::satiraGit(int satirNo) {
@@ -583,12 +646,87 @@ void SayfaliIzgara::satiraGit(int satirNo) {
 }
 
 void SayfaliIzgara::Ara(const QString& metin, bool harfsiz) {
-    const qint64 simdiki = aktifSirano();
-    model_->setArama(metin, harfsiz);
-    model_->Yukle();
+    // A cleared search is counted from the kept counts, and a small table is
+    // searched at once: both are done here.
+    if (model_->aramaGecisi(metin, harfsiz).aranan.isEmpty() ||
+        model_->tabloSatirSayisi() <= arkaAramaEsigi) {
+        durdur();
+        const qint64 simdiki = aktifSirano();
+        model_->setArama(metin, harfsiz);
+        model_->Yukle();
+        imleciKoy(simdiki);
+        return;
+    }
+    arkadaAra(metin, harfsiz);
+}
+
+void SayfaliIzgara::imleciKoy(qint64 simdiki) {
     int satirNo = simdiki ? model_->Bul(simdiki) : -1;
     if (satirNo < 0) satirNo = model_->arama().isEmpty() ? model_->rowCount() - 1 : 0;
     satiraGit(satirNo);
+}
+
+void SayfaliIzgara::durdur() {
+    if (!gecis_) return;
+    gecis_->iptalEt();
+    gecis_ = nullptr;
+    emit aramaBitti();
+}
+
+void SayfaliIzgara::arkadaAra(const QString& metin, bool harfsiz) {
+    durdur();
+    aranan_ = metin;
+    harfsiz_ = harfsiz;
+    const AramaGecisi gecis = model_->aramaGecisi(metin, harfsiz);
+    struct Sonuc {
+        std::vector<qint64> bulunanlar;
+        bool tamam = false;
+        std::optional<DbHatasi> hata;
+    };
+    auto sonuc = std::make_shared<Sonuc>();
+    // The pass reads on a connection of its own: the grid's stays with the
+    // interface thread, which goes on reading the rows it shows.
+    auto* is = new ArkaIs(
+        [gecis, dosya = model_->baglanti().databaseName(), sonuc](
+            const ArkaIs::Bildir&, const std::atomic_bool& iptal) {
+            try {
+                Baglanti db;
+                db.setDatabaseName(dosya);
+                db.Open();
+                sonuc->bulunanlar = gecis.oku(db, &iptal);
+                sonuc->tamam = true;
+            } catch (const DbHatasi& hata) {
+                if (!iptal) sonuc->hata = hata;
+            } catch (const std::exception& hata) {
+                if (!iptal) sonuc->hata = DbHatasi(QString::fromLocal8Bit(hata.what()));
+            }
+        },
+        this);
+    gecis_ = is;
+    connect(is, &ArkaIs::bitti, is, &QObject::deleteLater);
+    connect(is, &ArkaIs::bitti, this, [this, is, gecis, sonuc] {
+        // A pass stopped for a newer search, or for none, puts nothing in.
+        if (is != gecis_) return;
+        gecis_ = nullptr;
+        if (!sonuc->tamam) {
+            emit aramaBitti();
+            if (sonuc->hata) Kenar::Yonlendir(*sonuc->hata, Kenar::Ilet, QString());
+            return;
+        }
+        // Ordered by another column meanwhile: the rows are read again in that order.
+        if (!model_->siraTutar(gecis)) {
+            arkadaAra(aranan_, harfsiz_);
+            return;
+        }
+        Kenar::Calistir([&] {
+            const qint64 simdiki = aktifSirano();
+            model_->aramayiKoy(gecis, std::move(sonuc->bulunanlar));
+            imleciKoy(simdiki);
+        });
+        emit aramaBitti();
+    });
+    is->baslat();
+    emit aramaBasladi();
 }
 
 qint64 SayfaliIzgara::aktifSirano() const {

@@ -4,12 +4,14 @@
 #include <QHash>
 #include <QStringList>
 #include <QTableView>
+#include <atomic>
 #include <list>
 #include <unordered_map>
 #include <vector>
 
 #include "sorgumodeli.h"
 
+class ArkaIs;
 class Baglanti;
 
 // What a windowed list reads: one table in the order of an index. Sirano ends
@@ -20,6 +22,7 @@ struct SayfaTanimi {
     QStringList siralama;  // order columns before Sirano ("Siraanahtari")
     bool azalan = false;   // every order column descending
     QString kosul;         // an optional filter, SQL with no values pasted in
+    QString sirano = QStringLiteral("Sirano");  // the unique integer that ends the order
     // The search ("Ara"): what the grid's columns show, as SQL expressions
     // ("strftime('%d.%m.%Y', Tarih)" for a date shown as 05.01.2026).
     QStringList arananlar;
@@ -28,7 +31,22 @@ struct SayfaTanimi {
     // Otherwise a column orders by its field, in Turkish order when the grid
     // shows it as it is and by stored value when the column formats it (dates).
     QHash<QString, QString> siralar;
-    QString sirano = QStringLiteral("Sirano");  // the unique integer that ends the order
+};
+
+// A search's pass over a list's table, apart from any model, so that it can
+// run on a connection of its own off the interface thread: the list, the order
+// in force and the search folded (Turkce::Katla).
+struct AramaGecisi {
+    SayfaTanimi tanim;
+    QStringList siralama;  // the order columns before Sirano
+    bool azalan = false;
+    QString aranan;  // folded; empty finds nothing to do
+    bool harfsiz = false;
+
+    // The Sirano of every row found, in the order given. Once iptal turns true
+    // the pass stops where it is and raises DbHatasi; raises it on a failing
+    // statement too.
+    std::vector<qint64> oku(Baglanti& db, const std::atomic<bool>* iptal = nullptr) const;
 };
 
 // A read-only table over a list of any length that reads only the rows the
@@ -70,6 +88,20 @@ public:
     // effect at the next Yukle.
     void setArama(const QString& metin, bool harfsiz);
     const QString& arama() const { return arama_; }
+    // The pass that would read the rows of this search in the order now in
+    // force (empty aranan: the search is cleared or the list has no columns to search).
+    AramaGecisi aramaGecisi(const QString& metin, bool harfsiz) const;
+    // Whether the pass's rows are in the order now in force.
+    bool siraTutar(const AramaGecisi& gecis) const {
+        return gecis.siralama == siralama_ && gecis.azalan == azalan_;
+    }
+    // Puts in force the search the pass was for, with the rows it found (as
+    // Yukle does after reading them): the list is reset to them.
+    void aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar);
+    // The rows of the whole table, without the list's filter or the search:
+    // the file keeps this count, so it costs no pass. Raises DbHatasi.
+    int tabloSatirSayisi() const;
+    Baglanti& baglanti() const { return *db_; }
     // Orders the rows by a column (see SayfaTanimi::siralar), -1 for the
     // list's own order; rows keep their places in the grid's selection and
     // current row. The list is not counted again, and a list held whole is
@@ -99,6 +131,10 @@ private:
 
     // The rows of the list; raises DbHatasi.
     int say() const;
+    // Counts the table's rows kept by the file's triggers; -1 when the file keeps none.
+    int tutulanSayi() const;
+    // Forgets every row held and the marked row (inside a reset).
+    void unut();
     const Satir* satir(int satir) const;
     const Blok& blok(int no) const;
     // Holds a block read, forgetting the least recently used beyond kEnFazlaBlok.
@@ -150,6 +186,8 @@ class SayfaliIzgara : public QTableView {
 public:
     SayfaliIzgara(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu> sutunlar,
                   QWidget* parent = nullptr);
+    // A search still running is stopped where it is, not read to its end.
+    ~SayfaliIzgara() override;
 
     SayfaliModel* modeli() const { return model_; }
     // Reads the list again and makes the row current (clamped to the list; none when empty).
@@ -157,7 +195,13 @@ public:
     // Reads the rows the search finds (SayfaliModel::setArama). The current row
     // stays current when it is among them; otherwise the first row found is,
     // or, with the search cleared, the last row, where a list opens.
+    // Over a table of more than arkaAramaEsigi rows the pass runs on a connection
+    // of its own off the interface thread: the grid keeps the rows it shows
+    // and stays usable meanwhile, a newer search stops the one running, and
+    // only the latest one's rows are put in. Clearing the search needs no pass.
     void Ara(const QString& metin, bool harfsiz);
+    // Whether a search is running off the interface thread.
+    bool araniyor() const { return gecis_ != nullptr; }
     // Makes the row current and shows it.
     void satiraGit(int satir);
     int satir() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
@@ -165,6 +209,28 @@ public:
     // The Sirano of the current row; 0 when there is none.
     qint64 aktifSirano() const;
 
+    // The table size above which a search runs off the interface thread
+    // (tests lower it to see small lists do so).
+    static inline int arkaAramaEsigi = 20000;
+
+signals:
+    // A search off the interface thread started, and ended (its rows put in,
+    // or failed: the list then keeps what it showed).
+    void aramaBasladi();
+    void aramaBitti();
+
 private:
+    // The search's own rules for the current row, once its rows are in.
+    void imleciKoy(qint64 simdiki);
+    // Starts the pass off the interface thread; a running one is stopped.
+    void arkadaAra(const QString& metin, bool harfsiz);
+    // Stops the running pass; its rows, should they come, are not put in.
+    void durdur();
+
     SayfaliModel* model_;
+    ArkaIs* gecis_ = nullptr;  // the pass running, the latest asked for
+    // The latest search asked for, to run again when the list or its order
+    // changed under it.
+    QString aranan_;
+    bool harfsiz_ = false;
 };

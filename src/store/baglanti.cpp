@@ -184,3 +184,20 @@ void Baglanti::Islemde(const std::function<void()>& is) {
         throw;
     }
 }
+
+Durdurucu::Durdurucu(Baglanti& db, const std::atomic<bool>* iptal)
+    : db_(db.handle()), iptal_(iptal) {
+    if (db_ && iptal_) sqlite3_progress_handler(db_, 1000, &sor, this);
+}
+
+Durdurucu::~Durdurucu() {
+    if (db_ && iptal_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+}
+
+void Durdurucu::denetle() const {
+    if (iptal_ && iptal_->load()) throw DbHatasi(QStringLiteral("Arama durduruldu."));
+}
+
+int Durdurucu::sor(void* d) {
+    return static_cast<Durdurucu*>(d)->iptal_->load() ? 1 : 0;
+}

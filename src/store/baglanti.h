@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <functional>
 
 struct sqlite3;
@@ -57,4 +58,24 @@ private:
     sqlite3* db_ = nullptr;
     bool saltOkunur_ = false;
     std::function<void()> yazmaKapisi_;
+};
+
+// While it lives, a statement on the connection stops where it is
+// (SQLITE_INTERRUPT, raised as DbHatasi) once the flag turns true: the engine
+// asks every thousand steps, so a pass over a whole table is given up at once.
+// A connection used on one thread only; no flag, no stop.
+class Durdurucu {
+public:
+    Durdurucu(Baglanti& db, const std::atomic<bool>* iptal);
+    ~Durdurucu();
+    Durdurucu(const Durdurucu&) = delete;
+    Durdurucu& operator=(const Durdurucu&) = delete;
+
+    // Between statements: work given up does not start the next one (raises DbHatasi).
+    void denetle() const;
+
+private:
+    static int sor(void* d);
+    sqlite3* db_;
+    const std::atomic<bool>* iptal_;
 };

@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "aramacubugu.h"
+#include "baglanti.h"
+#include "siraanahtari.h"
 #include "kayitortami.h"
 #include "moduller.h"
 #include "sayfalimodel.h"
@@ -102,6 +104,25 @@ void aramaYaz(QWidget* w, const QString& metin) {
     Yaz(alan, metin);
 }
 
+// The rows' Sirano, in the grid's order.
+QList<qint64> siranolar(QWidget* w) {
+    SayfaliModel* m = izgara(w)->modeli();
+    QList<qint64> l;
+    for (int r = 0; r < m->rowCount(); ++r) l << m->sirano(r);
+    return l;
+}
+
+// Every list searches off the interface thread while it lives.
+struct ArkadaAra {
+    explicit ArkadaAra(int esik = 0) : eski(SayfaliIzgara::arkaAramaEsigi) {
+        SayfaliIzgara::arkaAramaEsigi = esik;
+    }
+    ~ArkadaAra() { SayfaliIzgara::arkaAramaEsigi = eski; }
+    ArkadaAra(const ArkadaAra&) = delete;
+    ArkadaAra& operator=(const ArkadaAra&) = delete;
+    int eski;
+};
+
 void basligaTikla(QWidget* w, int sutun) {
     QHeaderView* h = izgara(w)->horizontalHeader();
     const QPoint yer(h->sectionViewportPosition(sutun) + h->sectionSize(sutun) / 2,
@@ -126,6 +147,10 @@ private slots:
     void notlarVeAjandadaArama();
     void basliktanSiralama_data();
     void basliktanSiralama();
+    void arkadaArama_data();
+    void arkadaArama();
+    void sonYazilanKazanir();
+    void buyukListedeAramaVeKapatma();
 };
 
 void TstListeArama::turkceArama_data() {
@@ -328,6 +353,139 @@ void TstListeArama::basliktanSiralama() {
     basligaTikla(w, sutun);
     QCOMPARE(alanlar(w, alan), kendi);
     QVERIFY(!izgara(w)->horizontalHeader()->isSortIndicatorShown());
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+void TstListeArama::arkadaArama_data() {
+    QTest::addColumn<QString>("modul");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<bool>("harfsiz");
+    QTest::newRow("contacts: IŞI") << "FADRESLER"
+                                   << "IŞI" << false;
+    QTest::newRow("contacts: ozturk with the option") << "FADRESLER"
+                                                      << "ozturk" << true;
+    QTest::newRow("contacts: nothing found") << "FADRESLER"
+                                             << "qqq" << false;
+    QTest::newRow("notes: date as shown") << "FNOTLAR"
+                                          << "11.03.2026" << false;
+    QTest::newRow("appointments: iş") << "FAJANDA"
+                                      << "iş" << false;
+}
+
+// Searched off the interface thread, a list finds the very rows it finds at
+// once, in the same order, under the same rules for the current row; while
+// the pass runs the grid keeps its rows and the strip says it is searching.
+void TstListeArama::arkadaArama() {
+    QFETCH(QString, modul);
+    QFETCH(QString, aranan);
+    QFETCH(bool, harfsiz);
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    auto* serit = w->findChild<AramaCubugu*>();
+    w->findChild<QCheckBox*>(QStringLiteral("CHarfsiz"))->setChecked(harfsiz);
+    izgara(w)->satiraGit(1);
+    const QList<qint64> hepsi = siranolar(w);
+    aramaYaz(w, aranan);
+    const QList<qint64> beklenen = siranolar(w);
+    const qint64 beklenenGuncel = izgara(w)->aktifSirano();
+    araAlani(w)->clear();
+    izgara(w)->satiraGit(1);
+    QVERIFY(!serit->araniyor());
+
+    ArkadaAra arka;
+    araAlani(w)->setText(aranan);
+    QVERIFY(izgara(w)->araniyor());
+    QVERIFY(serit->araniyor());
+    QVERIFY(serit->findChild<QLabel*>(QStringLiteral("LAraniyor"))->isVisible());
+    QCOMPARE(siranolar(w), hepsi);
+    izgara(w)->satiraGit(1);
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QVERIFY(!serit->araniyor());
+    QCOMPARE(siranolar(w), beklenen);
+    QCOMPARE(izgara(w)->aktifSirano(), beklenenGuncel);
+    // Clearing needs no pass: the whole list is back at once.
+    araAlani(w)->clear();
+    QVERIFY(!izgara(w)->araniyor());
+    QCOMPARE(siranolar(w), hepsi);
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+// Texts typed one after the other while a pass runs: only the last one's rows
+// are ever put in, and a header click meanwhile orders them.
+void TstListeArama::sonYazilanKazanir() {
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    ArkadaAra arka;
+    QStringList gorulen;
+    connect(izgara(w)->modeli(), &QAbstractItemModel::modelReset, w,
+            [&] { gorulen << alanlar(w, QStringLiteral("Ad")).join(QLatin1Char(',')); });
+    araAlani(w)->setText(QStringLiteral("c"));
+    araAlani(w)->setText(QStringLiteral("ı"));
+    araAlani(w)->setText(QStringLiteral("ış"));
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    // Let a stale pass's late word through, should any come.
+    QTest::qWait(50);
+    QCOMPARE(gorulen, QStringList{QStringLiteral("Işıl,İsmail")});
+
+    gorulen.clear();
+    araAlani(w)->setText(QStringLiteral("an"));  // Irmak (Ankara), Işıl (Can)
+    basligaTikla(w, 1);  // by last name, and back, while the pass runs
+    basligaTikla(w, 1);
+    QVERIFY(izgara(w)->araniyor());
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QCOMPARE(alanlar(w, QStringLiteral("Soyad")), QStringList({"Can", "Ak"}));
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+// A book of 200,000 contacts searches off the interface thread as it is
+// (no lowered threshold), finds what the pass here finds, and closing the
+// window in the middle of a pass gives the pass up instead of reading the
+// table to its end.
+void TstListeArama::buyukListedeAramaVeKapatma() {
+    KayitOrtami o;
+    o.sql(QStringLiteral("Begin"));
+    o.sql(QStringLiteral(
+        "With Recursive n(i) As (Select 1 Union All Select i + 1 From n Where i < 200000) "
+        "Insert Into Adresler (Ad, Soyad, Sehir, Keyvalue) Select 'Kişi ' || i, "
+        "'Soyadı ' || (i % 977), 'İzmir', 'k' || i From n"));
+    o.sql(QStringLiteral("Commit"));
+    SiraAnahtari::Tamamla(o.dm->DB_Zafo);
+    Pencereler p(o);
+    QPointer<QWidget> w = p.ac(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    QCOMPARE(izgara(w)->modeli()->rowCount(), 200000);
+
+    QElapsedTimer sure;
+    sure.start();
+    araAlani(w)->setText(QStringLiteral("kişi 1234"));
+    QVERIFY(izgara(w)->araniyor());
+    QTRY_VERIFY_WITH_TIMEOUT(!izgara(w)->araniyor(), 30000);
+    const qint64 gecis = sure.elapsed();
+    const QList<qint64> arkada = siranolar(w);
+    QCOMPARE(arkada.size(), 111);  // 1234, 12340-12349, 123400-123499
+    {
+        ArkadaAra burada(INT_MAX);
+        araAlani(w)->clear();
+        araAlani(w)->setText(QStringLiteral("kişi 1234"));
+        QVERIFY(!izgara(w)->araniyor());
+        QCOMPARE(siranolar(w), arkada);
+    }
+
+    araAlani(w)->setText(QStringLiteral("qqq"));
+    QVERIFY(izgara(w)->araniyor());
+    sure.restart();
+    w->close();
+    QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 30000);
+    QVERIFY2(sure.elapsed() * 2 < gecis,
+             qPrintable(QStringLiteral("kapanış %1 ms, bir geçiş %2 ms")
+                            .arg(sure.elapsed())
+                            .arg(gecis)));
     QVERIFY(KayitOrtami::mesajlar().isEmpty());
 }
 

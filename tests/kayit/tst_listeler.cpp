@@ -63,6 +63,7 @@ SayfaliModel* adresModeli(QObject* sahip, const QString& kosul = QString()) {
                              {QStringLiteral("Siraanahtari")},
                              false,
                              kosul,
+                             QStringLiteral("Sirano"),
                              {},
                              {}},
                             {{QStringLiteral("Ad"), QStringLiteral("Ad"), 80, Qt::AlignLeft, {}}},
@@ -222,6 +223,7 @@ void TstListeler::aramaVeSiralamaTamSorguyla() {
                     {QStringLiteral("Siraanahtari")},
                     false,
                     QString(),
+                    QStringLiteral("Sirano"),
                     {QStringLiteral("Ad"), QStringLiteral("Soyad"), QStringLiteral("Sehir")},
                     {{QStringLiteral("Ad"), QStringLiteral("Siraanahtari")}}},
                    {{QStringLiteral("Ad"), QStringLiteral("Ad"), 80, sol, {}},
@@ -360,12 +362,14 @@ void TstListeler::ajandaVeNotlarTamSorguyla() {
                                      {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
                                      false,
                                      QString(),
+                                     QStringLiteral("Sirano"),
                                      {},
                                      {}},
                                     s, &sahip);
     auto* notlar = new SayfaliModel(
         Dm->DB_Zafo,
-        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString(), {}, {}},
+        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString(),
+         QStringLiteral("Sirano"), {}, {}},
         s, &sahip);
     ajanda->Yukle();
     notlar->Yukle();

@@ -1,7 +1,5 @@
 #include "genelarama.h"
 
-#include <sqlite3.h>
-
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "sorgu.h"
@@ -24,30 +22,6 @@ QString ModulAdi(Modul m) {
 }
 
 namespace {
-
-// While it lives, a statement on the connection stops (SQLITE_INTERRUPT) once
-// the flag is set; the engine asks every few thousand steps.
-class Durdurucu {
-public:
-    Durdurucu(Baglanti& db, const std::atomic<bool>* iptal) : db_(db.handle()), iptal_(iptal) {
-        if (db_ && iptal_) sqlite3_progress_handler(db_, 1000, &sor, this);
-    }
-    ~Durdurucu() {
-        if (db_ && iptal_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
-    }
-    Durdurucu(const Durdurucu&) = delete;
-    Durdurucu& operator=(const Durdurucu&) = delete;
-
-    // Between statements: a search given up does not start the next module.
-    void denetle() const {
-        if (iptal_ && iptal_->load()) throw DbHatasi(QStringLiteral("Arama durduruldu."));
-    }
-
-private:
-    static int sor(void* d) { return static_cast<Durdurucu*>(d)->iptal_->load() ? 1 : 0; }
-    sqlite3* db_;
-    const std::atomic<bool>* iptal_;
-};
 
 void calistir(Sorgu& q, const QString& secim, const QString& tablo, const QStringList& sutunlar,
               const QString& sira, const QString& aranan, bool harfsiz, int sinir) {
