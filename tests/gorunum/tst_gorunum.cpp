@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,18 +57,11 @@ int modalIcinde(const std::function<void()>& adim, const std::function<void(QWid
 
 // What the checks find wrong in a dialog, on every page of its tabs.
 QStringList sayfalariyla(QWidget* d) {
-    QStringList hatalar = Gorunum::Hatalar(d);
-    for (auto* sekmeler : d->findChildren<QTabWidget*>()) {
-        const int ilk = sekmeler->currentIndex();
-        for (int i = 0; i < sekmeler->count(); ++i) {
-            if (i == ilk) continue;
-            sekmeler->setCurrentIndex(i);
-            QCoreApplication::processEvents();
-            for (const QString& h : Gorunum::Hatalar(d))
-                hatalar << sekmeler->tabText(i) + QStringLiteral(": ") + h;
-        }
-        sekmeler->setCurrentIndex(ilk);
-    }
+    QStringList hatalar;
+    Gorunum::HerSayfada(d, [&](const QString& sekme) {
+        for (const QString& h : Gorunum::Hatalar(d))
+            hatalar << (sekme.isEmpty() ? h : sekme + QStringLiteral(": ") + h);
+    });
     return hatalar;
 }
 
@@ -162,7 +154,8 @@ void TstGorunum::moduller() {
     // Centred in the frame.
     QVERIFY(qAbs(cerceve->geometry().center().x() - alan.width() / 2) <= 1);
     QVERIFY(qAbs(cerceve->geometry().center().y() - alan.height() / 2) <= 1);
-    const QStringList hatalar = Gorunum::Hatalar(cerceve);
+    // Every page of its tabs ("Tüm Kayıtlar" of the agenda) as a click shows it.
+    const QStringList hatalar = sayfalariyla(cerceve);
     QVERIFY2(hatalar.isEmpty(), qPrintable(satirlar(hatalar)));
     // The entry windows its buttons open, and the questions they ask.
     for (const QString& ad : Gorunum::GirisDugmeleri()) {

@@ -12,7 +12,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -75,21 +74,21 @@ void denetle(const QWidget* pencere, const QString& ad) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(ad), qPrintable(h));
 }
 
+QString sayfaninAdi(const QString& ad, const QString& sekme) {
+    return sekme.isEmpty() ? ad : ad + QLatin1Char('-') + Cekim::Kisalt(sekme);
+}
+
 // A dialog with tabs is taken on each of its pages, the first under the
 // dialog's own name.
 void sekmeliIsleyici(Cekim& cekim, const QString& nesneAdi, const QString& ad) {
     cekim.setIsleyici(nesneAdi, [&cekim, ad](QWidget* d) {
         QTimer::singleShot(250, d, [&cekim, d, ad] {
-            auto* sekmeler = d->findChild<QTabWidget*>();
-            for (int i = 0; sekmeler && i < sekmeler->count(); ++i) {
-                sekmeler->setCurrentIndex(i);
+            Gorunum::HerSayfada(d, [&](const QString& sekme) {
                 Cekim::bekle(100);
-                const QString sayfaAdi =
-                    i == 0 ? ad : ad + QLatin1Char('-') + Cekim::Kisalt(sekmeler->tabText(i));
+                const QString sayfaAdi = sayfaninAdi(ad, sekme);
                 denetle(d, sayfaAdi);
                 cekim.kaydet(d, sayfaAdi);
-            }
-            if (!sekmeler) cekim.kaydet(d, ad);
+            });
             Cekim::kapat(d);
         });
     });
@@ -122,8 +121,13 @@ void moduller(Cekim& cekim, TFMainform& ana) {
         Cekim::bekle(300);
         auto* w = ana.findChild<QWidget*>(adim.pencere);
         if (!w) continue;
-        denetle(w->parentWidget(), adim.ad);
-        cekim.kaydet(&ana, adim.ad);
+        // Every page of its tabs ("Tüm Kayıtlar" of the agenda) as a click shows it.
+        Gorunum::HerSayfada(w, [&](const QString& sekme) {
+            Cekim::bekle(sekme.isEmpty() ? 0 : 300);
+            const QString sayfaAdi = sayfaninAdi(adim.ad, sekme);
+            denetle(w->parentWidget(), sayfaAdi);
+            cekim.kaydet(&ana, sayfaAdi);
+        });
         const QString kisa = adim.ad.mid(6);
         for (const QString& dugme :
              Gorunum::GirisDugmeleri() + QStringList{QStringLiteral("BSil")}) {

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
 #include <QWidget>
@@ -272,6 +274,21 @@ QStringList DarSutunlar(const QWidget* pencere) {
         }
     }
     return sonuc;
+}
+
+void HerSayfada(QWidget* pencere, const std::function<void(const QString& sekme)>& adim) {
+    adim(QString());
+    for (auto* sekmeler : pencere->findChildren<QTabWidget*>()) {
+        const int ilk = sekmeler->currentIndex();
+        for (int i = 0; i < sekmeler->count(); ++i) {
+            if (i == ilk) continue;
+            sekmeler->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            adim(sekmeler->tabText(i));
+        }
+        sekmeler->setCurrentIndex(ilk);
+        QCoreApplication::processEvents();
+    }
 }
 
 QStringList Hatalar(const QWidget* pencere) {

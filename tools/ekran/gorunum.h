@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 class QWidget;
 class TFMainform;
@@ -63,5 +64,10 @@ QStringList KirpikDugmeler(const QWidget* pencere);
 QStringList DarSutunlar(const QWidget* pencere);
 // All three.
 QStringList Hatalar(const QWidget* pencere);
+
+// Shows each page of the window's tabs in turn, as a click on its tab does,
+// and calls adim on it with the tab's text (empty for the page shown first);
+// the first page is shown again at the end. A window without tabs is one page.
+void HerSayfada(QWidget* pencere, const std::function<void(const QString& sekme)>& adim);
 
 }  // namespace Gorunum
