@@ -130,6 +130,13 @@ int main(int argc, char** argv) {
             bulunan = AlarmDeposu::SeriVeOzelGunler(dm.DB_Zafo, simdi.Ekle(-1), simdi).size();
         });
         std::printf("    due reminders found: %zu\n", bulunan);
+        // The minute of the 09:00 reminder: the day's birthdays are read.
+        const DuvarDakikasi hatirlatma = DuvarDakikasi::Nden(QDateTime(kBugun, QTime(9, 0)));
+        olc("series and birthdays of the reminder minute (20000 birthdays)", 25, [&] {
+            bulunan =
+                AlarmDeposu::SeriVeOzelGunler(dm.DB_Zafo, hatirlatma.Ekle(-1), hatirlatma).size();
+        });
+        std::printf("    due reminders found: %zu\n", bulunan);
         Dm = nullptr;
         std::printf("\n");
     }

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QTime>
 
+#include "ajandasatiri.h"
 #include "sorgu.h"
-#include "zaman.h"
 
 // The agenda benchmarks' one way of writing a generated appointment row.
 struct RandevuSatiri {
@@ -18,26 +18,17 @@ struct RandevuSatiri {
     int alarmsaat = 0, alarmdak = 0;
 };
 
-// Writes the row through q; a row without an alarm stores the zero date and
-// no time for it, as the entry window does.
+// Writes the row through q the way the entry window stores it; a row without
+// an alarm stores the zero date and no time for it.
 inline void RandevuYaz(Sorgu& q, const RandevuSatiri& r) {
-    q.Close();
-    q.clearSql();
-    q.addSql(
-        QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, Aciklama, "
-                       "Alarmvar, Alarmgun, Alarmsaat, Alarmdak)"));
-    q.addSql(
-        QStringLiteral("Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, :Aciklama, "
-                       ":Alarmvar, :Alarmgun, :Alarmsaat, :Alarmdak)"));
-    q.paramText(QStringLiteral("Ajid"), r.ajid);
-    q.paramDate(QStringLiteral("Bastar"), r.bastar);
-    q.paramDate(QStringLiteral("Bittar"), r.bittar);
-    q.paramText(QStringLiteral("Bassaat"), r.bassaat.toString(QStringLiteral("HH:mm:ss")));
-    q.paramText(QStringLiteral("Bitsaat"), r.bitsaat.toString(QStringLiteral("HH:mm:ss")));
-    q.paramText(QStringLiteral("Aciklama"), r.aciklama);
-    q.paramInt(QStringLiteral("Alarmvar"), r.alarm ? 2 : 1);
-    q.paramDate(QStringLiteral("Alarmgun"), r.alarm ? r.alarmgun : Zaman::SifirTarih());
-    q.paramInt(QStringLiteral("Alarmsaat"), r.alarm ? r.alarmsaat : 0);
-    q.paramInt(QStringLiteral("Alarmdak"), r.alarm ? r.alarmdak : 0);
-    q.Execute();
+    AjandaSatiri s;
+    s.ajid = r.ajid;
+    s.bastar = r.bastar;
+    s.bittar = r.bittar;
+    s.bassaat = r.bassaat;
+    s.bitsaat = r.bitsaat;
+    s.aciklama = r.aciklama;
+    s.alarmKur(r.alarm ? DuvarDakikasi::Saatten(r.alarmgun, r.alarmsaat, r.alarmdak)
+                       : DuvarDakikasi{});
+    AjandaSatiriYaz(q, s, true);
 }

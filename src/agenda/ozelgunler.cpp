@@ -153,9 +153,14 @@ QVector<DolanUyari> SeriVeDogumGunuUyarilari(Baglanti& db, const QDateTime& bas,
     QVector<DolanUyari> hepsi = TekrarKayit::DolanUyarilar(db, bas, son);
     const Ayarlar::DogumGunuHatirlatma ayar = Ayarlar::DogumGunuOku(db);
     // Once a day, at the reminder's time: the other minutes leave the
-    // address book alone.
-    if (HatirlatmaVakti(ayar, bas, son))
-        hepsi += DogumGunuUyarilari(OzelGunKayit::Kisiler(db), ayar, bas, son);
+    // address book alone, and that one reads only the people whose day is
+    // near (the span DogumGunuUyarilari looks at).
+    if (HatirlatmaVakti(ayar, bas, son)) {
+        const int once = std::max(0, ayar.onceGun);
+        hepsi += DogumGunuUyarilari(OzelGunKayit::Kisiler(db, bas.date().addDays(-1),
+                                                          son.date().addDays(once + 1)),
+                                    ayar, bas, son);
+    }
     std::stable_sort(hepsi.begin(), hepsi.end(),
                      [](const DolanUyari& a, const DolanUyari& b) { return a.an < b.an; });
     return hepsi;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QtTest>
 
+#include "ajandasatiri.h"
 #include "dbhatasi.h"
 #include "mesaj.h"
 #include "sorgu.h"
@@ -25,25 +26,20 @@ AjandaOrtami::~AjandaOrtami() {
 
 void AjandaOrtami::ekle(const Satir& s) {
     if (!dm.DB_Zafo.Connected()) dm.DB_Zafo.Open();
+    const QString saatBicimi = QStringLiteral("HH:mm:ss");
+    AjandaSatiri r;
+    r.ajid = s.ajid;
+    r.bastar = s.bastar;
+    r.bittar = s.bittar;
+    r.bassaat = QTime::fromString(s.bassaat, saatBicimi);
+    r.bitsaat = QTime::fromString(s.bitsaat, saatBicimi);
+    r.aciklama = s.aciklama;
+    r.alarmvar = s.alarmvar;
+    r.alarmgun = s.alarmgun.isValid() ? s.alarmgun : Zaman::SifirTarih();
+    r.alarmsaat = s.alarmsaat;
+    r.alarmdak = s.alarmdak;
     Sorgu q(dm.DB_Zafo);
-    q.addSql(
-        QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bittar, Bassaat, Bitsaat, Aciklama, "
-                       "Alarmvar, Alarmgun, Alarmsaat, Alarmdak)"));
-    q.addSql(
-        QStringLiteral("Values (:Ajid, :Bastar, :Bittar, :Bassaat, :Bitsaat, :Aciklama, "
-                       ":Alarmvar, :Alarmgun, :Alarmsaat, :Alarmdak)"));
-    q.paramText(QStringLiteral("Ajid"), s.ajid);
-    q.paramDate(QStringLiteral("Bastar"), s.bastar);
-    q.paramDate(QStringLiteral("Bittar"), s.bittar);
-    q.paramText(QStringLiteral("Bassaat"), s.bassaat);
-    q.paramText(QStringLiteral("Bitsaat"), s.bitsaat);
-    q.paramText(QStringLiteral("Aciklama"), s.aciklama);
-    q.paramInt(QStringLiteral("Alarmvar"), s.alarmvar);
-    q.paramDate(QStringLiteral("Alarmgun"),
-                s.alarmgun.isValid() ? s.alarmgun : Zaman::SifirTarih());
-    q.paramInt(QStringLiteral("Alarmsaat"), s.alarmsaat);
-    q.paramInt(QStringLiteral("Alarmdak"), s.alarmdak);
-    q.Execute();
+    AjandaSatiriYaz(q, r, true);
 }
 
 AjandaOrtami::Satir AjandaOrtami::oku(const QString& ajid) {
