@@ -295,8 +295,28 @@ int Okunan(Baglanti& db) {
     return static_cast<int>(q.fieldInt(QStringLiteral("user_version")));
 }
 
-void Uygula(Baglanti& db) {
+namespace {
+
+// Earlier builds numbered the file and sync tables 7 with nothing between 2
+// and 7, so a file they wrote reads 7 without the backup settings, repeating
+// appointments, settings table and sort key that now come before it. Such a
+// file has no Yedekayar (which every later file has from 3 on): it has had
+// steps 1, 2 and the file and sync tables only, and the rest runs over it.
+int gercekOkunan(Baglanti& db) {
     const int okunan = Okunan(db);
+    if (okunan != 7) return okunan;
+    const bool yedekayarVar =
+        !tekMetin(db,
+                  QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:ad"),
+                  QStringLiteral("Yedekayar"))
+             .isEmpty();
+    return yedekayarVar ? okunan : 2;
+}
+
+}  // namespace
+
+void Uygula(Baglanti& db) {
+    const int okunan = gercekOkunan(db);
     if (okunan >= EnSon()) return;
     db.Islemde([&] {
         for (const Adim& adim : Adimlar()) {

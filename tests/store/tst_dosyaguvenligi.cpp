@@ -63,6 +63,7 @@ private slots:
     void veriYeri();
     void klasorSadeceSahibine();
     void yollarGenisler();
+    void eskiNumaraliDosyaTamamlanir();
     void gunlerGunOlarakSaklanir_data();
     void gunlerGunOlarakSaklanir();
 };
@@ -343,6 +344,28 @@ void TstDosyaGuvenligi::yollarGenisler() {
     QVERIFY(p.waitForFinished());
     QCOMPARE(p.readAllStandardOutput(),
              QByteArray("ok\n") + QByteArray::number(Revizyon::EnSon()) + QByteArray("\n3\n"));
+}
+
+void TstDosyaGuvenligi::eskiNumaraliDosyaTamamlanir() {
+    // A file from the builds that numbered the file and sync tables 7 and had
+    // no revision between 2 and 7: it reads 7 but lacks what now comes before.
+    TestVeritabani t(false);
+    for (const SemaTablo& tablo : Sema::Tablolar())
+        testSql(t.q, Sema::OlusturmaSatirlari(tablo).join(QLatin1Char('\n')));
+    for (const Revizyon::Adim& adim : Revizyon::Adimlar())
+        if (adim.numara == 1 || adim.numara == 2 || adim.numara == 4) QVERIFY_DB(adim.uygula(t.db));
+    testSql(t.q, QStringLiteral("PRAGMA user_version = 7"));
+
+    QVERIFY_DB(Revizyon::Uygula(t.db));
+    QCOMPARE(Revizyon::Okunan(t.db), Revizyon::EnSon());
+    for (const char* tablo : {"Yedekayar", "AjandaTekrar", "Ayarlar"}) {
+        t.q.setSql(QStringLiteral("Select name From sqlite_master Where name = :ad"));
+        t.q.paramText(QStringLiteral("ad"), QLatin1String(tablo));
+        QVERIFY_DB(t.q.Open());
+        QVERIFY2(t.q.RecordCount() == 1, tablo);
+    }
+    QVERIFY(Revizyon::SutunVar(t.db, QStringLiteral("Adresler"), QStringLiteral("Siraanahtari")));
+    t.db.Close();
 }
 
 void TstDosyaGuvenligi::gunlerGunOlarakSaklanir_data() {
