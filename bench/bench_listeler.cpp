@@ -30,11 +30,11 @@
 #include <vector>
 
 #include "aramacubugu.h"
+#include "kisikaydi.h"
 #include "mesaj.h"
 #include "olcum.h"
 #include "siraanahtari.h"
 #include "tfadresler.h"
-#include "tfadreslernew.h"
 #include "tfajanda.h"
 #include "tfkasahar.h"
 #include "tfnotlar.h"
@@ -207,22 +207,8 @@ int main(int argc, char** argv) {
             w->show();
             QCoreApplication::processEvents();
             Olcum::Kosular kayit;
-            for (int tur = 0; tur < 5; ++tur) {
-                TFAdreslernew g;
-                g.Islem = 1;
-                g.Goster();
-                g.EAd->setText(QStringLiteral("Mehmet %1").arg(tur));
-                g.ESoyad->setText(QStringLiteral("Öztürk"));
-                kayit.basla();
-                g.BKaydetClick();
-                w->Kaydedildi(g, 1);
-                w->repaint();
-                kayit.bitir();
-                if (w->liste()
-                        ->deger(w->izgara()->satir(), QStringLiteral("Keyvalue"))
-                        .toString() != g.Keyvalue)
-                    std::fprintf(stderr, "UYARI: imleç yeni kişide değil\n");
-            }
+            for (int tur = 0; tur < 5; ++tur)
+                Olcum::kisiKaydet(w, tur, kayit, [w] { w->repaint(); });
             tablo[1].ms[b] = kayit.duvarOrtanca();
             tablo[1].islemci[b] = kayit.islemciOrtanca();
             SayfaliIzgara* g = w->izgara();
@@ -246,10 +232,12 @@ int main(int argc, char** argv) {
             // its own); then clearing it and a header sort.
             QLineEdit* ara = w->Arama->alan();
             const auto aramayiBekle = [&] {
-                while (g->araniyor()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                while (g->araniyor())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             };
             const auto adim3 = [&](Satir& satir, const std::function<void()>& hazirla,
-                                   const std::function<void()>& olculen, Satir* bekleyen = nullptr) {
+                                   const std::function<void()>& olculen,
+                                   Satir* bekleyen = nullptr) {
                 Olcum::Kosular k;
                 std::vector<double> tutulan;
                 for (int tur = 0; tur < 3; ++tur) {
@@ -272,8 +260,8 @@ int main(int argc, char** argv) {
                 tablo[5], [&] { ara->setText(QStringLiteral("ö")); },
                 [&] { ara->insert(QStringLiteral("z")); }, &tablo[6]);
             adim3(
-                tablo[7], [&] { ara->setText(tek.chopped(1)); },
-                [&] { ara->insert(tek.right(1)); }, &tablo[8]);
+                tablo[7], [&] { ara->setText(tek.chopped(1)); }, [&] { ara->insert(tek.right(1)); },
+                &tablo[8]);
             adim3(
                 tablo[9],
                 [&] {
