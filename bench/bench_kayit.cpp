@@ -17,10 +17,10 @@
 
 #include "alanlar.h"
 #include "kasatoplam.h"
+#include "kisikaydi.h"
 #include "mesaj.h"
 #include "olcum.h"
 #include "tfadresler.h"
-#include "tfadreslernew.h"
 #include "tfkasahar.h"
 #include "udm.h"
 #include "uygulama.h"
@@ -98,18 +98,7 @@ void adresler(int kisiSayisi) {
         QCoreApplication::processEvents();
         acilis.bitir();
 
-        TFAdreslernew g;
-        g.Islem = 1;
-        g.Goster();
-        g.EAd->setText(QStringLiteral("Mehmet %1").arg(tur));
-        g.ESoyad->setText(QStringLiteral("Öztürk"));
-        kayit.basla();
-        g.BKaydetClick();
-        w->Kaydedildi(g, 1);
-        kayit.bitir();
-        if (w->liste()->deger(w->izgara()->satir(), QStringLiteral("Keyvalue")).toString() !=
-            g.Keyvalue)
-            std::printf("UYARI: imleç yeni kişide değil\n");
+        Olcum::kisiKaydet(w, tur, kayit);
         w->BCikis->click();
         delete w;
     }

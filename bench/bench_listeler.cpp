@@ -3,11 +3,11 @@
 // generator: the window from its creation to its first paint, saving a new
 // contact and finding it again, the grid's frames at the end and in the
 // middle, a key typed in "Ara" (from the key to the repainted grid, and the
-// part of it the interface thread was held) and a
-// header sort; the table viewer opening the cash movements. Then the memory
-// the program keeps once the window is closed. Prints medians in milliseconds
-// (wall clock; the processor time of this process beside it, since other
-// programs share the machine).
+// part of it the interface thread was held) and a header sort, with the
+// search cleared and under one; the table viewer opening the cash movements.
+// Then the memory the program keeps once the window is closed. Prints medians
+// in milliseconds (wall clock; the processor time of this process beside it,
+// since other programs share the machine).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_listeler [en çok satır]
 
@@ -30,11 +30,11 @@
 #include <vector>
 
 #include "aramacubugu.h"
+#include "kisikaydi.h"
 #include "mesaj.h"
 #include "olcum.h"
 #include "siraanahtari.h"
 #include "tfadresler.h"
-#include "tfadreslernew.h"
 #include "tfajanda.h"
 #include "tfkasahar.h"
 #include "tfnotlar.h"
@@ -159,6 +159,8 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("  Ara: temizlemek"), {}},
                                 {QStringLiteral("  başlıkla sıralama (Soyad)"), {}},
                                 {QStringLiteral("  kendi sırasına dönmek"), {}},
+                                {QStringLiteral("  Ara altında başlıkla sıralama"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("notlar listesi"), {}},
                                 {QStringLiteral("ajanda (7 gün + Tüm Kayıtlar)"), {}},
                                 {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
@@ -207,22 +209,8 @@ int main(int argc, char** argv) {
             w->show();
             QCoreApplication::processEvents();
             Olcum::Kosular kayit;
-            for (int tur = 0; tur < 5; ++tur) {
-                TFAdreslernew g;
-                g.Islem = 1;
-                g.Goster();
-                g.EAd->setText(QStringLiteral("Mehmet %1").arg(tur));
-                g.ESoyad->setText(QStringLiteral("Öztürk"));
-                kayit.basla();
-                g.BKaydetClick();
-                w->Kaydedildi(g, 1);
-                w->repaint();
-                kayit.bitir();
-                if (w->liste()
-                        ->deger(w->izgara()->satir(), QStringLiteral("Keyvalue"))
-                        .toString() != g.Keyvalue)
-                    std::fprintf(stderr, "UYARI: imleç yeni kişide değil\n");
-            }
+            for (int tur = 0; tur < 5; ++tur)
+                Olcum::kisiKaydet(w, tur, kayit, [w] { w->repaint(); });
             tablo[1].ms[b] = kayit.duvarOrtanca();
             tablo[1].islemci[b] = kayit.islemciOrtanca();
             SayfaliIzgara* g = w->izgara();
@@ -246,10 +234,12 @@ int main(int argc, char** argv) {
             // its own); then clearing it and a header sort.
             QLineEdit* ara = w->Arama->alan();
             const auto aramayiBekle = [&] {
-                while (g->araniyor()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                while (g->araniyor())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             };
             const auto adim3 = [&](Satir& satir, const std::function<void()>& hazirla,
-                                   const std::function<void()>& olculen, Satir* bekleyen = nullptr) {
+                                   const std::function<void()>& olculen,
+                                   Satir* bekleyen = nullptr) {
                 Olcum::Kosular k;
                 std::vector<double> tutulan;
                 for (int tur = 0; tur < 3; ++tur) {
@@ -272,8 +262,8 @@ int main(int argc, char** argv) {
                 tablo[5], [&] { ara->setText(QStringLiteral("ö")); },
                 [&] { ara->insert(QStringLiteral("z")); }, &tablo[6]);
             adim3(
-                tablo[7], [&] { ara->setText(tek.chopped(1)); },
-                [&] { ara->insert(tek.right(1)); }, &tablo[8]);
+                tablo[7], [&] { ara->setText(tek.chopped(1)); }, [&] { ara->insert(tek.right(1)); },
+                &tablo[8]);
             adim3(
                 tablo[9],
                 [&] {
@@ -290,27 +280,36 @@ int main(int argc, char** argv) {
             adim3(
                 tablo[13], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
                 [&] { w->liste()->sort(-1); });
+            // The same under a search that finds many rows: they are ordered
+            // again by a pass of their own.
+            adim3(
+                tablo[14],
+                [&] {
+                    w->liste()->sort(-1);
+                    ara->setText(QStringLiteral("ö"));
+                },
+                [&] { w->liste()->sort(1, Qt::AscendingOrder); }, &tablo[15]);
             w->close();
             bekle();
 
             const Olcum::Kosular notlar = ac<TFNotlar>({});
-            tablo[14].ms[b] = notlar.duvarOrtanca();
-            tablo[14].islemci[b] = notlar.islemciOrtanca();
+            tablo[16].ms[b] = notlar.duvarOrtanca();
+            tablo[16].islemci[b] = notlar.islemciOrtanca();
             const Olcum::Kosular ajanda = ac<TFAjanda>([](TFAjanda* a) {
                 a->Sayfalar->setCurrentWidget(a->Stumadres);
                 a->repaint();
             });
-            tablo[15].ms[b] = ajanda.duvarOrtanca();
-            tablo[15].islemci[b] = ajanda.islemciOrtanca();
+            tablo[17].ms[b] = ajanda.duvarOrtanca();
+            tablo[17].islemci[b] = ajanda.islemciOrtanca();
         }
         const Olcum::Kosular kasa = ac<TFKasahar>({});
-        tablo[16].ms[b] = kasa.duvarOrtanca();
-        tablo[16].islemci[b] = kasa.islemciOrtanca();
+        tablo[18].ms[b] = kasa.duvarOrtanca();
+        tablo[18].islemci[b] = kasa.islemciOrtanca();
         {
             auto* k = new TFKasahar;
             k->show();
             QCoreApplication::processEvents();
-            tablo[17].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
+            tablo[19].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
             k->close();
             bekle();
         }
@@ -324,15 +323,15 @@ int main(int argc, char** argv) {
                 v->repaint();
             };
             const Olcum::Kosular o = ac<TFVeritabgoster>(gor);
-            tablo[18].ms[b] = o.duvarOrtanca();
-            tablo[18].islemci[b] = o.islemciOrtanca();
+            tablo[20].ms[b] = o.duvarOrtanca();
+            tablo[20].islemci[b] = o.islemciOrtanca();
             auto* v = new TFVeritabgoster;
             v->resize(900, 500);
             v->show();
             QCoreApplication::processEvents();
             gor(v);
             auto* g = v->findChild<QTableView*>(QStringLiteral("DbTablo1"));
-            tablo[19].ms[b] = kareSuresi(g, [&] {
+            tablo[21].ms[b] = kareSuresi(g, [&] {
                 g->scrollToTop();
                 g->scrollToBottom();
             });

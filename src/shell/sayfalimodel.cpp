@@ -181,8 +181,10 @@ void SayfaliModel::sort(int sutun, Qt::SortOrder yon) {
     bloklar_.clear();
     kullanim_.clear();
     alanAdlari_.clear();
-    // The rows found, in the new order (the same rows: the count stays).
-    if (!bulunanlar_.empty()) {
+    // The rows found, in the new order (the same rows: the count stays). Read
+    // elsewhere, they come in later and the rows keep their places meanwhile.
+    if (!bulunanlar_.empty() &&
+        !(siralayici_ && siralayici_(AramaGecisi{tanim_, siralama_, azalan_, arama_, harfsiz_}))) {
         const size_t adet = bulunanlar_.size();
         Kenar::Calistir([&] { bulunanlariOku(); }, Kenar::Yoksay);
         if (bulunanlar_.size() != adet) {
@@ -618,6 +620,15 @@ SayfaliIzgara::SayfaliIzgara(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu>
     : QTableView(parent), model_(new SayfaliModel(db, std::move(tanim), sutunlar, this)) {
     setModel(model_);
     IzgaraKur(this, sutunlar);
+    // A large table's rows found are ordered again by a pass off the
+    // interface thread, as a search is; a pass running is run again in the
+    // new order when it ends.
+    model_->setSiralayici([this](const AramaGecisi& gecis) {
+        if (gecis_) return true;
+        if (model_->tabloSatirSayisi() <= arkaAramaEsigi) return false;
+        arkadaAra(gecis);
+        return true;
+    });
     connect(
         selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this](const QModelIndex& yeni) { model_->isaretle(yeni.isValid() ? yeni.row() : -1); });
@@ -631,7 +642,7 @@ void SayfaliIzgara::Yukle(int satirNo) {
     model_->Yukle();
     satiraGit(satirNo);
     // A search running read the list as it was: it reads it again.
-    if (gecis_) arkadaAra(aranan_, harfsiz_);
+    if (gecis_) arkadaAra(model_->buSirada(calisan_));
 }
 
 void SayfaliIzgara::satiraGit(int satirNo) {
@@ -657,7 +668,7 @@ void SayfaliIzgara::Ara(const QString& metin, bool harfsiz) {
         imleciKoy(simdiki);
         return;
     }
-    arkadaAra(metin, harfsiz);
+    arkadaAra(model_->aramaGecisi(metin, harfsiz));
 }
 
 void SayfaliIzgara::imleciKoy(qint64 simdiki) {
@@ -673,11 +684,9 @@ void SayfaliIzgara::durdur() {
     emit aramaBitti();
 }
 
-void SayfaliIzgara::arkadaAra(const QString& metin, bool harfsiz) {
+void SayfaliIzgara::arkadaAra(const AramaGecisi& gecis) {
     durdur();
-    aranan_ = metin;
-    harfsiz_ = harfsiz;
-    const AramaGecisi gecis = model_->aramaGecisi(metin, harfsiz);
+    calisan_ = gecis;
     struct Sonuc {
         std::vector<qint64> bulunanlar;
         bool tamam = false;
@@ -687,8 +696,8 @@ void SayfaliIzgara::arkadaAra(const QString& metin, bool harfsiz) {
     // The pass reads on a connection of its own: the grid's stays with the
     // interface thread, which goes on reading the rows it shows.
     auto* is = new ArkaIs(
-        [gecis, dosya = model_->baglanti().databaseName(), sonuc](
-            const ArkaIs::Bildir&, const std::atomic_bool& iptal) {
+        [gecis, dosya = model_->baglanti().databaseName(), sonuc](const ArkaIs::Bildir&,
+                                                                  const std::atomic_bool& iptal) {
             try {
                 Baglanti db;
                 db.setDatabaseName(dosya);
@@ -715,7 +724,7 @@ void SayfaliIzgara::arkadaAra(const QString& metin, bool harfsiz) {
         }
         // Ordered by another column meanwhile: the rows are read again in that order.
         if (!model_->siraTutar(gecis)) {
-            arkadaAra(aranan_, harfsiz_);
+            arkadaAra(model_->buSirada(gecis));
             return;
         }
         Kenar::Calistir([&] {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <atomic>
+#include <functional>
 #include <list>
 #include <unordered_map>
 #include <vector>
@@ -95,6 +96,19 @@ public:
     bool siraTutar(const AramaGecisi& gecis) const {
         return gecis.siralama == siralama_ && gecis.azalan == azalan_;
     }
+    // The same pass in the order now in force.
+    AramaGecisi buSirada(AramaGecisi gecis) const {
+        gecis.siralama = siralama_;
+        gecis.azalan = azalan_;
+        return gecis;
+    }
+    // Who reads the rows found again when the header orders a list under a
+    // search: given the pass, it returns true when it took the reading over
+    // (off the interface thread; it puts the rows in with aramayiKoy). Unset,
+    // or returning false, the rows are read here before sort returns.
+    void setSiralayici(std::function<bool(const AramaGecisi&)> siralayici) {
+        siralayici_ = std::move(siralayici);
+    }
     // Puts in force the search the pass was for, with the rows it found (as
     // Yukle does after reading them): the list is reset to them.
     void aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar);
@@ -176,6 +190,7 @@ private:
     mutable QStringList alanAdlari_;       // the select list's field names
     mutable std::vector<int> sutunAlani_;  // field of each grid column; -1 when missing
     mutable int anahtarBasi_ = 0;          // first key field (the keys close each row)
+    std::function<bool(const AramaGecisi&)> siralayici_;
 };
 
 // A read-only grid over a windowed model: whole rows are selected; the current
@@ -223,14 +238,13 @@ private:
     // The search's own rules for the current row, once its rows are in.
     void imleciKoy(qint64 simdiki);
     // Starts the pass off the interface thread; a running one is stopped.
-    void arkadaAra(const QString& metin, bool harfsiz);
+    void arkadaAra(const AramaGecisi& gecis);
     // Stops the running pass; its rows, should they come, are not put in.
     void durdur();
 
     SayfaliModel* model_;
     ArkaIs* gecis_ = nullptr;  // the pass running, the latest asked for
-    // The latest search asked for, to run again when the list or its order
-    // changed under it.
-    QString aranan_;
-    bool harfsiz_ = false;
+    // The search the running pass is for, to run again when the list or its
+    // order changed under it.
+    AramaGecisi calisan_;
 };

@@ -9,10 +9,10 @@
 
 #include "aramacubugu.h"
 #include "baglanti.h"
-#include "siraanahtari.h"
 #include "kayitortami.h"
 #include "moduller.h"
 #include "sayfalimodel.h"
+#include "siraanahtari.h"
 #include "tfajanda.h"
 #include "umainform.h"
 #include "zaman.h"
@@ -150,6 +150,7 @@ private slots:
     void arkadaArama_data();
     void arkadaArama();
     void sonYazilanKazanir();
+    void aramadaBasliktanSiralamaArkada();
     void buyukListedeAramaVeKapatma();
 };
 
@@ -435,11 +436,43 @@ void TstListeArama::sonYazilanKazanir() {
 
     gorulen.clear();
     araAlani(w)->setText(QStringLiteral("an"));  // Irmak (Ankara), Işıl (Can)
-    basligaTikla(w, 1);  // by last name, and back, while the pass runs
+    basligaTikla(w, 1);                          // by last name, and back, while the pass runs
     basligaTikla(w, 1);
     QVERIFY(izgara(w)->araniyor());
     QTRY_VERIFY(!izgara(w)->araniyor());
     QCOMPARE(alanlar(w, QStringLiteral("Soyad")), QStringList({"Can", "Ak"}));
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+// A header click under a search over a large table orders the rows found by
+// a pass off the interface thread: the grid keeps its rows meanwhile, then
+// shows them in the new order with the same row current.
+void TstListeArama::aramadaBasliktanSiralamaArkada() {
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    const QString ad = QStringLiteral("Ad");
+    aramaYaz(w, QStringLiteral("a"));
+    const QStringList kendi = alanlar(w, ad);
+    basligaTikla(w, 0);
+    basligaTikla(w, 0);
+    const QStringList azalan = alanlar(w, ad);
+    QCOMPARE(azalan.size(), kendi.size());
+    QVERIFY(azalan != kendi);
+    izgara(w)->satiraGit(1);
+    const QString simdiki = guncel(w, QStringLiteral("Sirano"));
+
+    ArkadaAra arka;
+    basligaTikla(w, 0);  // back to the list's own order
+    QVERIFY(izgara(w)->araniyor());
+    QVERIFY(w->findChild<AramaCubugu*>()->araniyor());
+    QCOMPARE(alanlar(w, ad), azalan);
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QCOMPARE(alanlar(w, ad), kendi);
+    QCOMPARE(guncel(w, QStringLiteral("Sirano")), simdiki);
+    QVERIFY(!izgara(w)->horizontalHeader()->isSortIndicatorShown());
     QVERIFY(KayitOrtami::mesajlar().isEmpty());
 }
 
@@ -483,9 +516,8 @@ void TstListeArama::buyukListedeAramaVeKapatma() {
     w->close();
     QTRY_VERIFY_WITH_TIMEOUT(w.isNull(), 30000);
     QVERIFY2(sure.elapsed() * 2 < gecis,
-             qPrintable(QStringLiteral("kapanış %1 ms, bir geçiş %2 ms")
-                            .arg(sure.elapsed())
-                            .arg(gecis)));
+             qPrintable(
+                 QStringLiteral("kapanış %1 ms, bir geçiş %2 ms").arg(sure.elapsed()).arg(gecis)));
     QVERIFY(KayitOrtami::mesajlar().isEmpty());
 }
 
