@@ -445,8 +445,9 @@ std::vector<SayfaliModel::Satir> SayfaliModel::okuBulunan(int bas, int adet) con
     std::vector<Satir> satirlar(sira.size());
     if (yer.isEmpty()) return satirlar;
     Sorgu q(*db_);
-    q.setSql(QStringLiteral("Select %1, %2 From %3 Where Sirano In (%4)")
-                 .arg(tanim_.alanlar, anahtarSql(), tanim_.tablo, yer.join(QStringLiteral(", "))));
+    q.setSql(QStringLiteral("Select %1, %2 From %3 Where %4 In (%5)")
+                 .arg(tanim_.alanlar, anahtarSql(), tanim_.tablo, tanim_.sirano,
+                      yer.join(QStringLiteral(", "))));
     for (int i = bas; i < son; ++i)
         q.paramInt(QStringLiteral("S%1").arg(i - bas), bulunanlar_[static_cast<size_t>(i)]);
     q.Open();
@@ -600,8 +601,9 @@ void SayfaliModel::blokuOku(const Satir& anahtar, int yer) const {
 
 int SayfaliModel::BulAlan(const QString& alan, const QVariant& deger) const {
     Sorgu q(*db_);
-    q.setSql(QStringLiteral("Select Sirano, %1 As Deger From %2%3 Order By Sirano")
-                 .arg(alan, tanim_.tablo, kosulSql(QStringLiteral("%1 = :Deger").arg(alan))));
+    q.setSql(QStringLiteral("Select %1 As Anahtar, %2 As Deger From %3%4 Order By %1")
+                 .arg(tanim_.sirano, alan, tanim_.tablo,
+                      kosulSql(QStringLiteral("%1 = :Deger").arg(alan))));
     q.paramDeger(QStringLiteral("Deger"), deger);
     aramaBagla(q);
     q.Open();
@@ -609,7 +611,7 @@ int SayfaliModel::BulAlan(const QString& alan, const QVariant& deger) const {
     // found must be the very one asked for.
     for (q.First(); !q.Eof(); q.Next())
         if (q.value(QStringLiteral("Deger")) == deger)
-            return Bul(q.fieldInt(QStringLiteral("Sirano")));
+            return Bul(q.fieldInt(QStringLiteral("Anahtar")));
     return -1;
 }
 
