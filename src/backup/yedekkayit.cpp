@@ -75,8 +75,11 @@ YedekKurali::OtomatikAyar OtomatikAyari(const Ayarlar& a) {
 }
 
 QList<Satir> Liste(Sorgu& q, const QString& klasor) {
+    return KlasorleBirlestir(Kayitlar(q), klasor);
+}
+
+QList<Satir> Kayitlar(Sorgu& q) {
     QList<Satir> liste;
-    QSet<QString> bilinen;
     q.Close();
     q.setSql(QStringLiteral(
         "Select Tarih, Dosya, Boyut, Dosyasayisi, Otomatik From Yedekler Order By Tarih Desc"));
@@ -89,11 +92,18 @@ QList<Satir> Liste(Sorgu& q, const QString& klasor) {
         if (!q.fieldIsNull(QStringLiteral("Dosyasayisi")))
             s.dosyaSayisi = static_cast<int>(q.fieldInt(QStringLiteral("Dosyasayisi")));
         s.otomatik = q.fieldInt(QStringLiteral("Otomatik")) != 0;
-        s.dosyaVar = !s.yol.isEmpty() && QFileInfo::exists(s.yol);
-        if (!s.yol.isEmpty()) bilinen.insert(QFileInfo(s.yol).absoluteFilePath());
         liste.append(s);
     }
     q.Close();
+    return liste;
+}
+
+QList<Satir> KlasorleBirlestir(QList<Satir> liste, const QString& klasor) {
+    QSet<QString> bilinen;
+    for (Satir& s : liste) {
+        s.dosyaVar = !s.yol.isEmpty() && QFileInfo::exists(s.yol);
+        if (!s.yol.isEmpty()) bilinen.insert(QFileInfo(s.yol).absoluteFilePath());
+    }
     for (const YedekKurali::Arsiv& a : YedekKurali::Arsivler(klasor)) {
         if (bilinen.contains(QFileInfo(a.yol).absoluteFilePath())) continue;
         Satir s;

@@ -48,5 +48,10 @@ struct Satir {
 // The backups recorded in Yedekler together with the archives of ours found in
 // the folder (a new or restored file may not know them), newest first.
 QList<Satir> Liste(Sorgu& q, const QString& klasor);
+// The same in two steps: the rows of Yedekler (the file only), then the folder
+// joined to them. The second touches nothing but the folder, so it may run on
+// a worker while a share is slow to answer.
+QList<Satir> Kayitlar(Sorgu& q);
+QList<Satir> KlasorleBirlestir(QList<Satir> liste, const QString& klasor);
 
 }  // namespace YedekKayit

@@ -58,6 +58,9 @@ TFYedekle::TFYedekle(QWidget* parent)
     setYerlesimBasligi(DbYedekler->horizontalHeader());
     auto* liste = new QLabel(QStringLiteral("&Alınan Yedekler"));
     liste->setBuddy(DbYedekler);
+    LOkunuyor = new QLabel(QStringLiteral("Yedek klasörü okunuyor ..."));
+    LOkunuyor->setObjectName(QStringLiteral("LOkunuyor"));
+    LOkunuyor->setVisible(false);
 
     PbIlerleme = new QProgressBar;
     PbIlerleme->setObjectName(QStringLiteral("PbIlerleme"));
@@ -73,7 +76,11 @@ TFYedekle::TFYedekle(QWidget* parent)
     duzen->addWidget(LKlasor);
     duzen->addWidget(LUyari);
     duzen->addWidget(LDurum);
-    duzen->addWidget(liste);
+    auto* listeBasi = new QHBoxLayout;
+    listeBasi->addWidget(liste);
+    listeBasi->addStretch(1);
+    listeBasi->addWidget(LOkunuyor);
+    duzen->addLayout(listeBasi);
     duzen->addWidget(DbYedekler, 1);
     auto* alt = new QHBoxLayout;
     alt->addWidget(PbIlerleme, 1);
@@ -97,16 +104,12 @@ void TFYedekle::showEvent(QShowEvent* olay) {
 }
 
 void TFYedekle::YedekleriGoster() {
+    QString klasor;
+    QList<YedekKayit::Satir> kayitlar;
     try {
         const YedekKayit::Ayarlar ayar = YedekIsleri::Ayarlar(Dm->DB_Zafo);
-        const QString klasor = YedekIsleri::Klasor(Dm->DB_Zafo, ayar);
+        klasor = YedekIsleri::Klasor(Dm->DB_Zafo, ayar);
         LKlasor->setText(QStringLiteral("Yedek klasörü: %1").arg(QDir::toNativeSeparators(klasor)));
-        LUyari->setText(Yedekleme::AyniDiskte(klasor, Dm->VeritabaniYolu())
-                            ? QStringLiteral("Dikkat: yedek klasörü veritabanıyla aynı diskte; "
-                                             "disk bozulursa yedekler de kaybolur. Başka bir "
-                                             "disk seçmek için: Tanımlar → Yedekleme Tanımları.")
-                            : QString());
-        LUyari->setVisible(!LUyari->text().isEmpty());
         if (!ayar.sonHata.isEmpty())
             LDurum->setText(
                 QStringLiteral("Son otomatik yedekleme (%1) yapılamadı: %2")
@@ -120,14 +123,60 @@ void TFYedekle::YedekleriGoster() {
             LDurum->setText(QStringLiteral("Otomatik yedekleme kapalı."));
         Dm->DB_Zafo.AcmayaCalis();
         Sorgu q(Dm->DB_Zafo);
-        Q_Yedekler->setSatirlar(YedekKayit::Liste(q, klasor));
-        // Dates, names and sizes are read whole, never cut by their column.
-        DbYedekler->resizeColumnsToContents();
+        kayitlar = YedekKayit::Kayitlar(q);
     } catch (const DbHatasi& hata) {
         HataPenceresi(hata);
+        return;
     }
-    // The newest backup is chosen, so a restore of it is one click away.
-    if (Q_Yedekler->rowCount() > 0) DbYedekler->selectRow(0);
+    klasoruOku(klasor, kayitlar);
+}
+
+// The folder may sit on a share that is slow or does not answer at all: it is
+// read on a worker while the window goes on, the list empty with a note
+// meanwhile, and "Geri Yükle" waits for the list it would choose from.
+void TFYedekle::klasoruOku(const QString& klasor, const QList<YedekKayit::Satir>& kayitlar) {
+    const int bu = ++okuma_;
+    okunuyor_ = true;
+    Q_Yedekler->setSatirlar({});
+    LOkunuyor->setVisible(true);
+    dugmeleriAyarla();
+    struct Okunan {
+        QList<YedekKayit::Satir> satirlar;
+        bool ayniDisk = false;
+    };
+    auto okunan = std::make_shared<Okunan>();
+    // Without a parent: a folder that never answers must not hold the window's
+    // close, nor the program's end; the work alone holds what it reads.
+    auto* is = new ArkaIs([okunan, klasor, kayitlar, veritabani = Dm->VeritabaniYolu()](
+                              const ArkaIs::Bildir&, const std::atomic_bool&) {
+        okunan->satirlar = YedekKayit::KlasorleBirlestir(kayitlar, klasor);
+        okunan->ayniDisk = Yedekleme::AyniDiskte(klasor, veritabani);
+    });
+    connect(is, &ArkaIs::bitti, is, &QObject::deleteLater);
+    connect(is, &ArkaIs::bitti, this, [this, okunan, bu] {
+        if (bu != okuma_) return;
+        okunuyor_ = false;
+        LOkunuyor->setVisible(false);
+        LUyari->setText(okunan->ayniDisk
+                            ? QStringLiteral("Dikkat: yedek klasörü veritabanıyla aynı diskte; "
+                                             "disk bozulursa yedekler de kaybolur. Başka bir "
+                                             "disk seçmek için: Tanımlar → Yedekleme Tanımları.")
+                            : QString());
+        LUyari->setVisible(!LUyari->text().isEmpty());
+        Q_Yedekler->setSatirlar(okunan->satirlar);
+        // Dates, names and sizes are read whole, never cut by their column.
+        DbYedekler->resizeColumnsToContents();
+        // The newest backup is chosen, so a restore of it is one click away.
+        if (Q_Yedekler->rowCount() > 0) DbYedekler->selectRow(0);
+        dugmeleriAyarla();
+    });
+    is->baslat();
+}
+
+void TFYedekle::dugmeleriAyarla() {
+    const bool isVar = is_ && is_->calisiyor();
+    BYedekle->setEnabled(!isVar);
+    BGeriYukle->setEnabled(!isVar && !okunuyor_);
 }
 
 void TFYedekle::isBasladi(ArkaIs* is, const QString& ne) {
@@ -146,8 +195,8 @@ void TFYedekle::isBasladi(ArkaIs* is, const QString& ne) {
 void TFYedekle::isBitti() {
     PbIlerleme->setVisible(false);
     BIptal->setVisible(false);
-    BYedekle->setEnabled(true);
-    BGeriYukle->setEnabled(true);
+    is_ = nullptr;
+    dugmeleriAyarla();
 }
 
 void TFYedekle::BYedekleClick() {

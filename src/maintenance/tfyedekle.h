@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "modulpencere.h"
+#include "yedekkayit.h"
 #include "yedekleme.h"
 
 class ArkaIs;
@@ -33,6 +34,8 @@ protected:
 private:
     void isBasladi(ArkaIs* is, const QString& ne);
     void isBitti();
+    void dugmeleriAyarla();
+    void klasoruOku(const QString& klasor, const QList<YedekKayit::Satir>& kayitlar);
     void geriYuklemeyeBasla(const QString& arsiv, const Yedekleme::Icerik& icerik);
     void veritabaniniYerineKoy(const QString& gecici, const Yedekleme::GeriYuklemeSonucu& sonuc);
     QString secilenArsiv() const;
@@ -42,6 +45,7 @@ private:
     QLabel* LKlasor;
     QLabel* LUyari;
     QLabel* LDurum;
+    QLabel* LOkunuyor;
     QProgressBar* PbIlerleme;
     QPushButton* BIptal;
     QPushButton* BYedekle;
@@ -49,4 +53,7 @@ private:
     QPointer<ArkaIs> is_;
     bool geriYukleniyor_ = false;
     bool gosterildi_ = false;
+    // The folder's read under way; a newer read makes an older one's answer stale.
+    bool okunuyor_ = false;
+    int okuma_ = 0;
 };

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -49,6 +50,7 @@ private slots:
     void cikarilipYenidenEklenenYeniSatirAlir();
     void uzunMusteriKoduHataGosterir();
     void yedeklePenceresi();
+    void klasorArkadaOkunur();
 };
 
 void TstYedek::kaydet_data() {
@@ -222,7 +224,7 @@ void TstYedek::yedeklePenceresi() {
     auto* izgara = p->findChild<QTableView*>(QStringLiteral("DbYedekler"));
     QAbstractItemModel* m = izgara->model();
     // Newest first, with the columns a person reads.
-    QCOMPARE(m->rowCount(), 2);
+    QTRY_COMPARE(m->rowCount(), 2);
     QStringList basliklar;
     for (int i = 0; i < m->columnCount(); ++i)
         basliklar << m->headerData(i, Qt::Horizontal).toString();
@@ -234,6 +236,36 @@ void TstYedek::yedeklePenceresi() {
     p->findChild<QPushButton*>(QStringLiteral("BCikis"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(izle.isNull());
+}
+
+// The folder is read off the interface thread: the window opens at once with
+// an empty list and a note, "Geri Yükle" waits for the list, and a window
+// closed before the answer comes does not wait for it.
+void TstYedek::klasorArkadaOkunur() {
+    BakimOrtami o;
+    o.calistir(QStringLiteral("Insert Into Yedekler (Tarih) Values ('2026-03-01 00:00:00')"));
+    auto* p = new TFYedekle;
+    p->show();
+    auto* m = p->findChild<QTableView*>(QStringLiteral("DbYedekler"))->model();
+    auto* not_ = p->findChild<QLabel*>(QStringLiteral("LOkunuyor"));
+    auto* geriYukle = p->findChild<QPushButton*>(QStringLiteral("BGeriYukle"));
+    QCOMPARE(m->rowCount(), 0);
+    QVERIFY(not_->isVisible());
+    QCOMPARE(not_->text(), QStringLiteral("Yedek klasörü okunuyor ..."));
+    QVERIFY(!geriYukle->isEnabled());
+    QTRY_COMPARE(m->rowCount(), 1);
+    QVERIFY(!not_->isVisible());
+    QVERIFY(geriYukle->isEnabled());
+    // The default folder sits beside the data file: the warning comes with the answer.
+    QVERIFY(p->findChild<QLabel*>(QStringLiteral("LUyari"))->isVisible());
+    delete p;
+
+    QPointer<TFYedekle> ikinci = new TFYedekle;
+    ikinci->show();
+    ikinci->findChild<QPushButton*>(QStringLiteral("BCikis"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(ikinci.isNull());
+    QTest::qWait(200);  // the late answer finds no window and is dropped
 }
 
 QTEST_MAIN(TstYedek)

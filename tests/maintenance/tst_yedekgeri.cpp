@@ -106,7 +106,7 @@ void TstYedekGeri::yedekleVeUcTiklamadaGeriYukle() {
     yazar.join();
     QCOMPARE(o.sutun(QStringLiteral("Select Dosyasayisi From Yedekler")), QStringList{"2"});
     auto* izgara = p->findChild<QTableView*>(QStringLiteral("DbYedekler"));
-    QCOMPARE(izgara->model()->rowCount(), 1);
+    QTRY_COMPARE(izgara->model()->rowCount(), 1);
     QCOMPARE(izgara->model()->index(0, 3).data().toString(), QStringLiteral("2"));
 
     // The file is deleted by mistake; the next start makes a new, empty one.
@@ -126,6 +126,8 @@ void TstYedekGeri::yedekleVeUcTiklamadaGeriYukle() {
     // Click two: "Geri Yükle"; click three: the confirmation (answered by the seam).
     MesajTest::CevapEkle(1);
     DosyaSecimi::Test::CevapEkle(acilan.path());
+    // The list is read from the folder first; "Geri Yükle" waits for it.
+    QTRY_VERIFY(p->findChild<QPushButton*>(QStringLiteral("BGeriYukle"))->isEnabled());
     p->findChild<QPushButton*>(QStringLiteral("BGeriYukle"))->click();
     QTRY_VERIFY_WITH_TIMEOUT(gosterildi(QStringLiteral("Geri yükleme tamamlandı")), 20000);
     QCOMPARE(o.sutun(QStringLiteral("Select Aciklama From Ajanda")),
@@ -153,6 +155,7 @@ void TstYedekGeri::bozukYedekHicbirSeyDegistirmez() {
     QVERIFY(QFile::resize(arsiv, QFileInfo(arsiv).size() / 2));
     o.calistir(QStringLiteral("Insert Into Notlar (Aciklama) Values ('sonradan')"));
     MesajTest::Temizle();
+    QTRY_VERIFY(p->findChild<QPushButton*>(QStringLiteral("BGeriYukle"))->isEnabled());
     p->findChild<QPushButton*>(QStringLiteral("BGeriYukle"))->click();
     QTRY_VERIFY(gosterildi(QStringLiteral("geri yüklenemez")));
     QCOMPARE(o.sutun(QStringLiteral("Select Aciklama From Notlar")), QStringList{"sonradan"});
