@@ -57,16 +57,25 @@ QString Klasor(Baglanti& db, const YedekKayit::Ayarlar& ayarlar) {
     return YedekKayit::Klasor(ayarlar, db.databaseName());
 }
 
+namespace {
+
+Yedekleme::Istek istekYap(Baglanti& db, Sorgu& q, bool otomatik, const QString& klasor) {
+    Yedekleme::Istek istek;
+    istek.veritabani = db.databaseName();
+    istek.dosyalar = YedekTanim::DosyalariOku(q);
+    istek.klasor = klasor;
+    istek.an = Zaman::Simdi();
+    istek.otomatik = otomatik;
+    return istek;
+}
+
+}  // namespace
+
 Yedekleme::Istek Istek(Baglanti& db, bool otomatik, const QString& klasor) {
     return baglantiyla(db, [&] {
         Sorgu q(db);
-        Yedekleme::Istek istek;
-        istek.veritabani = db.databaseName();
-        istek.dosyalar = YedekTanim::DosyalariOku(q);
-        istek.klasor = klasor.isEmpty() ? Klasor(db, YedekKayit::Oku(q)) : klasor;
-        istek.an = Zaman::Simdi();
-        istek.otomatik = otomatik;
-        return istek;
+        return istekYap(db, q, otomatik,
+                        klasor.isEmpty() ? Klasor(db, YedekKayit::Oku(q)) : klasor);
     });
 }
 
@@ -96,11 +105,17 @@ bool Calisiyor() {
     return arka().is && arka().is->calisiyor();
 }
 
-ArkaIs* ArkadaYedekle(Baglanti& db, bool otomatik, const QString& klasor, Bitince bitti) {
-    if (Calisiyor()) return nullptr;
+namespace {
+
+// Starts the backup with the settings the caller has read already.
+ArkaIs* arkadaBaslat(Baglanti& db, const YedekKayit::Ayarlar& ayar, bool otomatik,
+                     const QString& klasor, Bitince bitti) {
     Arka& a = arka();
-    a.istek = Istek(db, otomatik, klasor);
-    a.saklanan = otomatik ? Ayarlar(db).saklanan : 0;
+    a.istek = baglantiyla(db, [&] {
+        Sorgu q(db);
+        return istekYap(db, q, otomatik, klasor.isEmpty() ? Klasor(db, ayar) : klasor);
+    });
+    a.saklanan = otomatik ? ayar.saklanan : 0;
     a.sonuc = {};
     delete a.is;
     a.is = new ArkaIs([&a](const ArkaIs::Bildir& ilerleme, const std::atomic_bool& iptal) {
@@ -122,6 +137,13 @@ ArkaIs* ArkadaYedekle(Baglanti& db, bool otomatik, const QString& klasor, Bitinc
     return a.is;
 }
 
+}  // namespace
+
+ArkaIs* ArkadaYedekle(Baglanti& db, bool otomatik, const QString& klasor, Bitince bitti) {
+    if (Calisiyor()) return nullptr;
+    return arkadaBaslat(db, Ayarlar(db), otomatik, klasor, std::move(bitti));
+}
+
 void OtomatikKontrol(Baglanti& db) {
     if (Calisiyor()) return;
     YedekKayit::Ayarlar ayar;
@@ -138,7 +160,8 @@ void OtomatikKontrol(Baglanti& db) {
             YedekKayit::DenemeKaydet(q, Zaman::Bugun(), QString());
             return 0;
         });
-        ArkadaYedekle(db, true, QString(), [](const Yedekleme::Sonuc& sonuc) {
+        // The settings read above serve the whole run.
+        arkadaBaslat(db, ayar, true, QString(), [](const Yedekleme::Sonuc& sonuc) {
             if (!sonuc.tamam) HataBildir(sonuc.hata);
         });
     } catch (const DbHatasi& hata) {
