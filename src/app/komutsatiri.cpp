@@ -106,10 +106,19 @@ int sonucuBildir(const AktarimSonucu& s) {
     return cikisKodu(s);
 }
 
+AktarimSonucu yedekSonucu(const Yedekleme::Sonuc& s) {
+    AktarimSonucu sonuc;
+    if (s.tamam)
+        sonuc.ozetMetni = YedekIsleri::Ozet(s);
+    else
+        sonuc.hata = YedekIsleri::Ozet(s);
+    sonuc.iptal = s.iptal;
+    return sonuc;
+}
+
 // A backup as the backup window takes it: a consistent copy of the file and
 // the listed files, recorded in Yedekler.
 AktarimSonucu yedekle(Baglanti& db, const QString& klasor, const Ilerleme& ilerleme) {
-    AktarimSonucu sonuc;
     try {
         const Yedekleme::Istek istek = YedekIsleri::Istek(db, false, klasor);
         std::atomic_bool iptal{false};
@@ -120,15 +129,12 @@ AktarimSonucu yedekle(Baglanti& db, const QString& klasor, const Ilerleme& ilerl
             },
             &iptal);
         YedekIsleri::SonucuKaydet(db, istek, s);
-        if (s.tamam)
-            sonuc.ozetMetni = YedekIsleri::Ozet(s);
-        else
-            sonuc.hata = YedekIsleri::Ozet(s);
-        sonuc.iptal = s.iptal;
+        return yedekSonucu(s);
     } catch (const DbHatasi& hata) {
+        AktarimSonucu sonuc;
         sonuc.hata = QStringLiteral("Yedekleme başarısız: %1").arg(hata.mesaj());
+        return sonuc;
     }
-    return sonuc;
 }
 
 }  // namespace
@@ -330,6 +336,24 @@ void DevralinanIs(const QString& veritabaniYolu, const QByteArray& paket,
                                          yanitla(YanitPaketle(s));
                                      });
         es->Baslat();
+        return;
+    }
+    // A backup handed over is the resident program's own backup, so that it
+    // never runs beside the menu's or the automatic one: while one runs, it is
+    // refused as the menu refuses a second.
+    if (istek.tur == Istek::Yedekle && Dm) {
+        AktarimSonucu sonuc;
+        try {
+            if (YedekIsleri::ArkadaYedekle(Dm->DB_Zafo, false, istek.klasor,
+                                           [yanitla](const Yedekleme::Sonuc& s) {
+                                               yanitla(YanitPaketle(yedekSonucu(s)));
+                                           }))
+                return;
+            sonuc.hata = YedekIsleri::SuruyorMetni();
+        } catch (const DbHatasi& hata) {
+            sonuc.hata = QStringLiteral("Yedekleme başarısız: %1").arg(hata.mesaj());
+        }
+        yanitla(YanitPaketle(sonuc));
         return;
     }
     // The sync's password is read here, on the interface thread, where the

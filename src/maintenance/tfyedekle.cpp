@@ -221,8 +221,7 @@ void TFYedekle::BYedekleClick() {
         return;
     }
     if (!is) {
-        UyariGoster(QStringLiteral("Bir yedekleme zaten sürüyor, lütfen bitmesini bekleyin !.."),
-                    0);
+        UyariGoster(YedekIsleri::SuruyorMetni(), 0);
         return;
     }
     isBasladi(is, QStringLiteral("Yedekleniyor"));

@@ -105,6 +105,10 @@ bool Calisiyor() {
     return arka().is && arka().is->calisiyor();
 }
 
+QString SuruyorMetni() {
+    return QStringLiteral("Bir yedekleme zaten sürüyor, lütfen bitmesini bekleyin !..");
+}
+
 namespace {
 
 // Starts the backup with the settings the caller has read already.

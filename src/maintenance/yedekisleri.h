@@ -38,6 +38,8 @@ QString Klasor(Baglanti& db, const YedekKayit::Ayarlar& ayarlar);
 using Bitince = std::function<void(const Yedekleme::Sonuc&)>;
 ArkaIs* ArkadaYedekle(Baglanti& db, bool otomatik, const QString& klasor, Bitince bitti);
 bool Calisiyor();
+// What a second backup asked for while one runs is told.
+QString SuruyorMetni();
 
 // The tray's minute tick: starts the day's automatic backup when it is due.
 // A failure is shown once as a desktop notification and kept for the backup

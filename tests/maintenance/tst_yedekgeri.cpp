@@ -15,6 +15,7 @@
 
 #include "bakimortami.h"
 #include "dosyasecimi.h"
+#include "komutsatiri.h"
 #include "moduller.h"
 #include "tfyedekle.h"
 #include "umainform.h"
@@ -42,6 +43,7 @@ private slots:
     void otomatikYedekGundeBir();
     void otomatikYedekEskileriSiler();
     void otomatikYedekHatasiBildirilir();
+    void devredilenYedekTekBasina();
 };
 
 namespace {
@@ -227,6 +229,50 @@ void TstYedekGeri::otomatikYedekHatasiBildirilir() {
     QVERIFY(p->findChild<QLabel*>(QStringLiteral("LDurum"))
                 ->text()
                 .contains(QStringLiteral("06.09.2026")));
+}
+
+// "kovimaro --yedekle" handed to the running program waits its turn as the
+// menu's backup does: of two asked at once, one runs and the other is told.
+void TstYedekGeri::devredilenYedekTekBasina() {
+    BakimOrtami o;
+    QTemporaryDir yedekler;
+    o.calistir(QStringLiteral("Update Yedekayar Set Klasor='%1'").arg(yedekler.path()));
+    TFMainform ana(o.dm, false);
+    ana.ProgramiGoster();
+    TFYedekle* p = yedeklemePenceresi(ana);
+    auto* yedekle = p->findChild<QPushButton*>(QStringLiteral("BYedekle"));
+    KomutSatiri::Istek istek;
+    istek.tur = KomutSatiri::Istek::Yedekle;
+    QStringList yanitlar;
+    const auto devret = [&] {
+        KomutSatiri::DevralinanIs(
+            o.dm.VeritabaniYolu(), istek.Paketle(),
+            [&](const QByteArray& y) { yanitlar << KomutSatiri::YanitCoz(y).Ozet(); }, &ana);
+    };
+
+    // The menu's backup first: the one handed over is refused.
+    yedekle->click();
+    QVERIFY(YedekIsleri::Calisiyor());
+    devret();
+    QCOMPARE(yanitlar, QStringList{YedekIsleri::SuruyorMetni()});
+    YedekIsleri::Test::Bekle();
+    QTRY_VERIFY(gosterildi(QStringLiteral("Yedek alındı")));
+    QCOMPARE(QDir(yedekler.path()).entryList(QDir::Files).size(), 1);
+
+    // The one handed over first: the menu's is refused, the other answers when done.
+    yanitlar.clear();
+    MesajTest::Temizle();
+    QTRY_VERIFY(yedekle->isEnabled());
+    devret();
+    QVERIFY(YedekIsleri::Calisiyor());
+    QVERIFY(yanitlar.isEmpty());
+    yedekle->click();
+    QVERIFY(gosterildi(YedekIsleri::SuruyorMetni()));
+    YedekIsleri::Test::Bekle();
+    QTRY_COMPARE(yanitlar.size(), 1);
+    QVERIFY(yanitlar.first().startsWith(QStringLiteral("Yedek alındı")));
+    QCOMPARE(QDir(yedekler.path()).entryList(QDir::Files).size(), 2);
+    QCOMPARE(o.sutun(QStringLiteral("Select Count(*) From Yedekler")), QStringList{"2"});
 }
 
 QTEST_MAIN(TstYedekGeri)
