@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "ajandakaydi.h"
+#include "ayarlar.h"
 #include "dav.h"
 #include "dbhatasi.h"
 #include "diskimlik.h"
@@ -24,20 +25,11 @@ namespace {
 // ---- settings ------------------------------------------------------------
 
 QString ayar(Baglanti& db, const QString& ad) {
-    Sorgu q(db);
-    q.setSql(QStringLiteral("SELECT Deger FROM EsitlemeAyari WHERE Ad = :Ad"));
-    q.paramText(QStringLiteral("Ad"), ad);
-    q.Open();
-    return q.Eof() ? QString() : q.fieldText(QStringLiteral("Deger"));
+    return ::Ayarlar::Deger(db, ::Ayarlar::Tablo::Esitleme, ad);
 }
 
 void ayarYaz(Baglanti& db, const QString& ad, const QString& deger) {
-    Sorgu q(db);
-    q.setSql(
-        QStringLiteral("INSERT OR REPLACE INTO EsitlemeAyari (Ad, Deger) VALUES (:Ad, :Deger)"));
-    q.paramText(QStringLiteral("Ad"), ad);
-    q.paramText(QStringLiteral("Deger"), deger);
-    q.Execute();
+    ::Ayarlar::Yaz(db, ad, deger, ::Ayarlar::Tablo::Esitleme);
 }
 
 // ---- the state of a row on the server ------------------------------------

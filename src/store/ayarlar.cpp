@@ -6,22 +6,35 @@
 
 namespace Ayarlar {
 
+namespace {
+
+// The table's name is one of ours, never a user's value.
+QString tabloAdi(Tablo tablo) {
+    return tablo == Tablo::Esitleme ? QStringLiteral("EsitlemeAyari") : QStringLiteral("Ayarlar");
+}
+
+}  // namespace
+
+QString Deger(Baglanti& db, Tablo tablo, const QString& ad, const QString& varsayilan) {
+    Sorgu q(db);
+    q.setSql(QStringLiteral("Select Deger From %1 Where Ad=:Ad").arg(tabloAdi(tablo)));
+    q.paramText(QStringLiteral("Ad"), ad);
+    q.Open();
+    if (q.RecordCount() > 0 && !q.fieldIsNull(QStringLiteral("Deger")))
+        return q.fieldText(QStringLiteral("Deger"));
+    return varsayilan;
+}
+
 QString Oku(Baglanti& db, const QString& ad, const QString& varsayilan) {
     QString deger = varsayilan;
-    Sessizce([&] {
-        Sorgu q(db);
-        q.setSql(QStringLiteral("Select Deger From Ayarlar Where Ad=:Ad"));
-        q.paramText(QStringLiteral("Ad"), ad);
-        q.Open();
-        if (q.RecordCount() > 0 && !q.fieldIsNull(QStringLiteral("Deger")))
-            deger = q.fieldText(QStringLiteral("Deger"));
-    });
+    Sessizce([&] { deger = Deger(db, Tablo::Program, ad, varsayilan); });
     return deger;
 }
 
-void Yaz(Baglanti& db, const QString& ad, const QString& deger) {
+void Yaz(Baglanti& db, const QString& ad, const QString& deger, Tablo tablo) {
     Sorgu q(db);
-    q.setSql(QStringLiteral("Insert Or Replace Into Ayarlar (Ad, Deger) Values (:Ad, :Deger)"));
+    q.setSql(QStringLiteral("Insert Or Replace Into %1 (Ad, Deger) Values (:Ad, :Deger)")
+                 .arg(tabloAdi(tablo)));
     q.paramText(QStringLiteral("Ad"), ad);
     q.paramText(QStringLiteral("Deger"), deger);
     q.Execute();

@@ -6,13 +6,19 @@
 class Baglanti;
 
 // The program's own settings that the Params row has no column for, one named
-// value a row of table Ayarlar. A file without the table (or without the
-// value) reads the default.
+// value a row of table Ayarlar; the sync's settings are kept the same way in
+// a table of their own, EsitlemeAyari.
 namespace Ayarlar {
 
+enum class Tablo { Program, Esitleme };
+
+// The value under the name; a missing one reads the default. Raises DbHatasi
+// when the table cannot be read.
+QString Deger(Baglanti& db, Tablo tablo, const QString& ad, const QString& varsayilan = {});
+// The program's value; a file without the table (or any failure) reads the default.
 QString Oku(Baglanti& db, const QString& ad, const QString& varsayilan);
 // Raises DbHatasi when the value cannot be stored.
-void Yaz(Baglanti& db, const QString& ad, const QString& deger);
+void Yaz(Baglanti& db, const QString& ad, const QString& deger, Tablo tablo = Tablo::Program);
 
 // The reminder of birthdays and special days from the address book.
 struct DogumGunuHatirlatma {
