@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+#include <optional>
 
 // The desktop's notification service (org.freedesktop.Notifications over
 // D-Bus), for whatever has to be seen outside the program's windows: a due
@@ -27,8 +28,17 @@ struct Bildirim {
 };
 
 // The bus the notifications go to; the session bus unless a test sets one.
+// Setting it forgets what the former service could do.
 QDBusConnection Hat();
 void HattiAyarla(const QString& adres);
+
+// Asks the service once, without waiting, whether it reads markup in the body
+// ("body-markup"); the answer decides how bodies are sent from then on.
+void YetenekleriSor();
+// The answer: true the body is read as markup (so it is escaped), false it is
+// shown as sent; nullopt not answered yet (bodies are escaped meanwhile, as
+// most services read markup).
+std::optional<bool> GovdeIsaretli();
 
 // Sends the notification; the answer, when it comes, carries the id the
 // service gave it. Without a bus the call fails at once.

@@ -40,8 +40,16 @@ public:
     };
     QList<Cagri> cagrilar;
     QList<uint> kapatilanlar;
+    QStringList yetenekler = kIsaretli;
+    int yetenekSorusu = 0;
+    static inline const QStringList kIsaretli = {
+        QStringLiteral("body"), QStringLiteral("body-markup"), QStringLiteral("actions")};
 
 public slots:
+    QStringList GetCapabilities() {
+        ++yetenekSorusu;
+        return yetenekler;
+    }
     uint Notify(const QString& uygulama, uint, const QString&, const QString& ozet,
                 const QString& govde, const QStringList& eylemler, const QVariantMap& ipuclari,
                 int) {
@@ -65,6 +73,7 @@ private slots:
     void servisYoksaPencereYeter();
     void uyaninca();
     void yedekHatasiAyniServise();
+    void isaretsizServiseOldugugibi();
 
 private:
     QProcess hat_;
@@ -202,3 +211,27 @@ void TstBildirim::yedekHatasiAyniServise() {
 }
 
 #include "tst_bildirim.moc"
+
+// A service that shows the body as sent (no "body-markup") gets the text as
+// written, not escaped; it is asked once.
+void TstBildirim::isaretsizServiseOldugugibi() {
+    servis_.yetenekler = {QStringLiteral("body"), QStringLiteral("actions")};
+    MasaustuBildirimi::HattiAyarla(adres_);  // what the former service could do is forgotten
+    servis_.yetenekSorusu = 0;
+    MasaustuBildirimi::YetenekleriSor();
+    QTRY_VERIFY(MasaustuBildirimi::GovdeIsaretli().has_value());
+    QVERIFY(!*MasaustuBildirimi::GovdeIsaretli());
+    YedekIsleri::HataBildir(QStringLiteral("Klasör yazılamadı: /yedek/<Ali & Veli>"));
+    YedekIsleri::HataBildir(QStringLiteral("Ali & Veli"));
+    QTRY_COMPARE(servis_.cagrilar.size(), 2);
+    QCOMPARE(servis_.cagrilar.at(0).govde, QStringLiteral("Klasör yazılamadı: /yedek/<Ali & Veli>\n"
+                                                          "Ayrıntılar Yedekleme penceresinde."));
+    QCOMPARE(servis_.cagrilar.at(1).govde,
+             QStringLiteral("Ali & Veli\nAyrıntılar Yedekleme penceresinde."));
+    QCOMPARE(servis_.yetenekSorusu, 1);
+
+    servis_.yetenekler = SahteBildirimler::kIsaretli;
+    MasaustuBildirimi::HattiAyarla(adres_);
+    MasaustuBildirimi::YetenekleriSor();
+    QTRY_VERIFY(MasaustuBildirimi::GovdeIsaretli().value_or(false));
+}

@@ -23,6 +23,7 @@
 #include "esitleyici.h"
 #include "kayitortak.h"
 #include "kenar.h"
+#include "masaustubildirimi.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
 #include "modulpencere.h"
@@ -87,6 +88,9 @@ TFMainform::TFMainform(TDm& dm, bool tepsiVar, QWidget* parent)
     aracCubugunuKur();
     esitlemeyiKur();
     menuleriKur();
+    // The notification service is asked what it reads now, so the first alarm
+    // goes out in the form the service shows as typed.
+    MasaustuBildirimi::YetenekleriSor();
     // Ctrl+K: the search across the modules, from anywhere in the frame.
     auto* ara = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
     ara->setObjectName(QStringLiteral("KsAra"));
