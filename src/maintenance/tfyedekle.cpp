@@ -42,6 +42,7 @@ TFYedekle::TFYedekle(QWidget* parent)
     LUyari->setObjectName(QStringLiteral("LUyari"));
     LUyari->setWordWrap(true);
     LUyari->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+    LUyari->setVisible(false);  // until the folder's disk is known
     LDurum = new QLabel;
     LDurum->setObjectName(QStringLiteral("LDurum"));
     LDurum->setWordWrap(true);
