@@ -520,7 +520,8 @@ void TstCarikartlar::arama() {
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LAra"))->buddy(), ara);
     yaz(ara, aranan);
     QCOMPARE(unvanlar(w.model()), beklenen);
-    QCOMPARE(sayi->text(), QStringLiteral("%1 kart").arg(beklenen.size()));
+    QCOMPARE(sayi->text(), aranan.isEmpty() ? QStringLiteral("8 kart")
+                                            : QStringLiteral("%1 / 8 kart").arg(beklenen.size()));
     ara->clear();
     QCOMPARE(w.model()->rowCount(), 8);
 }
