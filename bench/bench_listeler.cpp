@@ -31,6 +31,7 @@
 
 #include "aramacubugu.h"
 #include "kisikaydi.h"
+#include "tfadreslernew.h"
 #include "mesaj.h"
 #include "olcum.h"
 #include "siraanahtari.h"
@@ -158,9 +159,16 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  Ara: temizlemek"), {}},
                                 {QStringLiteral("  başlıkla sıralama (Soyad)"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  kendi sırasına dönmek"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  Ara altında başlıkla sıralama"), {}},
                                 {QStringLiteral("    arayüzün beklediği"), {}},
+                                {QStringLiteral("  Ara altında kaydetmek"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
+                                {QStringLiteral("  Ara altında silmek"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
+                                {QStringLiteral("  Ara'da Esc"), {}},
                                 {QStringLiteral("notlar listesi"), {}},
                                 {QStringLiteral("ajanda (7 gün + Tüm Kayıtlar)"), {}},
                                 {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
@@ -276,40 +284,73 @@ int main(int argc, char** argv) {
                 tablo[11], [&] { ara->setText(tek); }, [&] { ara->clear(); });
             adim3(
                 tablo[12], [&] { w->liste()->sort(-1); },
-                [&] { w->liste()->sort(1, Qt::AscendingOrder); });
+                [&] { w->liste()->sort(1, Qt::AscendingOrder); }, &tablo[13]);
             adim3(
-                tablo[13], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
-                [&] { w->liste()->sort(-1); });
+                tablo[14], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
+                [&] { w->liste()->sort(-1); }, &tablo[15]);
             // The same under a search that finds many rows: they are ordered
             // again by a pass of their own.
             adim3(
-                tablo[14],
+                tablo[16],
                 [&] {
                     w->liste()->sort(-1);
                     ara->setText(QStringLiteral("ö"));
                 },
-                [&] { w->liste()->sort(1, Qt::AscendingOrder); }, &tablo[15]);
+                [&] { w->liste()->sort(1, Qt::AscendingOrder); }, &tablo[17]);
+            // Saving a contact and deleting one under that search: the rows
+            // found are read again, then the cursor is placed.
+            w->liste()->sort(-1);
+            aramayiBekle();
+            int kayitTuru = 10;
+            adim3(
+                tablo[18], [&] { ara->setText(QStringLiteral("ö")); },
+                [&] {
+                    TFAdreslernew giris;
+                    giris.Islem = 1;
+                    giris.Goster();
+                    giris.EAd->setText(QStringLiteral("Mehmet %1").arg(++kayitTuru));
+                    giris.ESoyad->setText(QStringLiteral("Öztürk"));
+                    giris.BKaydetClick();
+                    w->Kaydedildi(giris, 1);
+                },
+                &tablo[19]);
+            adim3(
+                tablo[20],
+                [&] {
+                    ara->setText(QStringLiteral("ö"));
+                    aramayiBekle();
+                    g->satiraGit(g->modeli()->rowCount() / 2);
+                    MesajTest::CevapEkle(1);
+                },
+                [&] { w->BSilClick(); }, &tablo[21]);
+            // Esc in the field clears the search: the whole list is back.
+            adim3(
+                tablo[22], [&] { ara->setText(QStringLiteral("ö")); },
+                [&] {
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(ara, &esc);
+                });
             w->close();
             bekle();
 
             const Olcum::Kosular notlar = ac<TFNotlar>({});
-            tablo[16].ms[b] = notlar.duvarOrtanca();
-            tablo[16].islemci[b] = notlar.islemciOrtanca();
+            tablo[23].ms[b] = notlar.duvarOrtanca();
+            tablo[23].islemci[b] = notlar.islemciOrtanca();
             const Olcum::Kosular ajanda = ac<TFAjanda>([](TFAjanda* a) {
                 a->Sayfalar->setCurrentWidget(a->Stumadres);
                 a->repaint();
             });
-            tablo[17].ms[b] = ajanda.duvarOrtanca();
-            tablo[17].islemci[b] = ajanda.islemciOrtanca();
+            tablo[24].ms[b] = ajanda.duvarOrtanca();
+            tablo[24].islemci[b] = ajanda.islemciOrtanca();
         }
         const Olcum::Kosular kasa = ac<TFKasahar>({});
-        tablo[18].ms[b] = kasa.duvarOrtanca();
-        tablo[18].islemci[b] = kasa.islemciOrtanca();
+        tablo[25].ms[b] = kasa.duvarOrtanca();
+        tablo[25].islemci[b] = kasa.islemciOrtanca();
         {
             auto* k = new TFKasahar;
             k->show();
             QCoreApplication::processEvents();
-            tablo[19].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
+            tablo[26].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
             k->close();
             bekle();
         }
@@ -323,15 +364,15 @@ int main(int argc, char** argv) {
                 v->repaint();
             };
             const Olcum::Kosular o = ac<TFVeritabgoster>(gor);
-            tablo[20].ms[b] = o.duvarOrtanca();
-            tablo[20].islemci[b] = o.islemciOrtanca();
+            tablo[27].ms[b] = o.duvarOrtanca();
+            tablo[27].islemci[b] = o.islemciOrtanca();
             auto* v = new TFVeritabgoster;
             v->resize(900, 500);
             v->show();
             QCoreApplication::processEvents();
             gor(v);
             auto* g = v->findChild<QTableView*>(QStringLiteral("DbTablo1"));
-            tablo[21].ms[b] = kareSuresi(g, [&] {
+            tablo[28].ms[b] = kareSuresi(g, [&] {
                 g->scrollToTop();
                 g->scrollToBottom();
             });
