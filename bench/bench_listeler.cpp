@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,37 @@ Olcum::Kosular ac(const std::function<void(W*)>& sonra, int tur = 5) {
     }
     return o;
 }
+
+// The interface thread's longest hold while it runs: a timer asks to be woken
+// every millisecond, and the longest gap between its wake-ups is the longest
+// the thread did something else (the wait for other programs included).
+struct Nabiz {
+    QTimer zamanlayici;
+    QElapsedTimer t;
+    qint64 son = 0;
+    qint64 enUzun = 0;
+    Nabiz() {
+        zamanlayici.setTimerType(Qt::PreciseTimer);
+        zamanlayici.setInterval(1);
+        QObject::connect(&zamanlayici, &QTimer::timeout, [this] { vur(); });
+    }
+    void basla() {
+        t.start();
+        son = 0;
+        enUzun = 0;
+        zamanlayici.start();
+    }
+    void vur() {
+        const qint64 simdi = t.nsecsElapsed();
+        enUzun = std::max(enUzun, simdi - son);
+        son = simdi;
+    }
+    double bitir() {
+        vur();
+        zamanlayici.stop();
+        return double(enUzun) / 1e6;
+    }
+};
 
 double kareSuresi(QTableView* g, const std::function<void()>& adim) {
     Olcum::Kosular o;
@@ -237,9 +269,10 @@ int main(int argc, char** argv) {
                 cubuk->setValue(cubuk->maximum() / 3 + (++adim) * cubuk->maximum() / 300);
             });
             // The search as typed: the last key of a text, from the key to the
-            // repainted grid showing the rows found, and how long of that the
-            // interface thread was held (a large list searches on a thread of
-            // its own); then clearing it and a header sort.
+            // repainted grid showing the rows found, and the longest the
+            // interface thread was held meanwhile (a large list searches on a
+            // thread of its own, then puts the rows in); then clearing it and
+            // a header sort.
             QLineEdit* ara = w->Arama->alan();
             const auto aramayiBekle = [&] {
                 while (g->araniyor())
@@ -250,15 +283,17 @@ int main(int argc, char** argv) {
                                    Satir* bekleyen = nullptr) {
                 Olcum::Kosular k;
                 std::vector<double> tutulan;
+                Nabiz nabiz;
                 for (int tur = 0; tur < 3; ++tur) {
                     if (hazirla) hazirla();
                     aramayiBekle();
+                    nabiz.basla();
                     k.basla();
                     olculen();
-                    tutulan.push_back(double(k.t.nsecsElapsed()) / 1e6);
                     aramayiBekle();
                     g->viewport()->repaint();
                     k.bitir();
+                    tutulan.push_back(nabiz.bitir());
                 }
                 satir.ms[b] = k.duvarOrtanca();
                 satir.islemci[b] = k.islemciOrtanca();
@@ -314,6 +349,11 @@ int main(int argc, char** argv) {
                     w->Kaydedildi(giris, 1);
                 },
                 &tablo[19]);
+            if (!w->liste()
+                     ->deger(g->satir(), QStringLiteral("Ad"))
+                     .toString()
+                     .startsWith(QStringLiteral("Mehmet")))
+                std::fprintf(stderr, "UYARI: Ara altında kaydedince imleç yeni kişide değil\n");
             adim3(
                 tablo[20],
                 [&] {
