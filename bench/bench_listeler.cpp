@@ -32,11 +32,11 @@
 
 #include "aramacubugu.h"
 #include "kisikaydi.h"
-#include "tfadreslernew.h"
 #include "mesaj.h"
 #include "olcum.h"
 #include "siraanahtari.h"
 #include "tfadresler.h"
+#include "tfadreslernew.h"
 #include "tfajanda.h"
 #include "tfkasahar.h"
 #include "tfnotlar.h"

@@ -68,8 +68,8 @@ void AramaCubugu::showEvent(QShowEvent* olay) {
 }
 
 bool AramaCubugu::eventFilter(QObject* nesne, QEvent* olay) {
-    if (nesne == EAra && (olay->type() == QEvent::ShortcutOverride ||
-                          olay->type() == QEvent::KeyPress)) {
+    if (nesne == EAra &&
+        (olay->type() == QEvent::ShortcutOverride || olay->type() == QEvent::KeyPress)) {
         auto* tus = static_cast<QKeyEvent*>(olay);
         // Esc with a text clears it (the window's Esc shortcut waits);
         // with none it goes on to the window.

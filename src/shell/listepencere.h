@@ -41,7 +41,7 @@ public:
         QString izgaraAdi;  // the grid's name ("DbAdresler")
         SayfaTanimi liste;  // the table and its order
         QList<SorguSutunu> sutunlar;
-        QSize boyut;  // first outer size, before a saved placement applies
+        QSize boyut;    // first outer size, before a saved placement applies
         QString birim;  // what the count line counts ("kişi")
     };
 

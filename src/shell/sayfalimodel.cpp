@@ -146,8 +146,7 @@ AramaGecisi SayfaliModel::aramaGecisi(const QString& metin, bool harfsiz) const 
             tanim_.arananlar.isEmpty() ? QString() : Turkce::Katla(metin, harfsiz), harfsiz};
 }
 
-void SayfaliModel::aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar,
-                              int sutun) {
+void SayfaliModel::aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar, int sutun) {
     beginResetModel();
     unut();
     alanAdlari_.clear();
@@ -777,8 +776,8 @@ void SayfaliIzgara::basligiGoster() {
     const int sutun = model_->siraSutunu();
     const QSignalBlocker sessiz(baslik);
     if (sutun >= 0)
-        baslik->setSortIndicator(sutun, model_->azalanSira() ? Qt::DescendingOrder
-                                                             : Qt::AscendingOrder);
+        baslik->setSortIndicator(sutun,
+                                 model_->azalanSira() ? Qt::DescendingOrder : Qt::AscendingOrder);
     baslik->setSortIndicatorShown(sutun >= 0);
 }
 

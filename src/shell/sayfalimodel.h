@@ -105,9 +105,7 @@ public:
         return gecis;
     }
     // The pass that reads the list as it is now: its search, in its order.
-    AramaGecisi gecerliGecis() const {
-        return {tanim_, siralama_, azalan_, arama_, harfsiz_};
-    }
+    AramaGecisi gecerliGecis() const { return {tanim_, siralama_, azalan_, arama_, harfsiz_}; }
     // Who orders the list when the header asks: given the pass in the new
     // order (with the search in force) and the column (-1: the list's own
     // order), it returns true when it took the ordering over (off the
