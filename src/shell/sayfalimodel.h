@@ -242,7 +242,9 @@ public:
     // Over a table of more than arkaAramaEsigi rows the pass runs on a connection
     // of its own off the interface thread: the grid keeps the rows it shows
     // and stays usable meanwhile, a newer search stops the one running, and
-    // only the latest one's rows are put in. Clearing the search needs no pass.
+    // only the latest one's rows are put in, in the order last clicked.
+    // Clearing the search needs no pass in the list's own order; ordered by
+    // a column, the whole list is read in that order by a pass.
     // sonra, when given, places the cursor in place of those rules.
     void Ara(const QString& metin, bool harfsiz, std::function<void()> sonra = {});
     // Whether a search is running off the interface thread.
