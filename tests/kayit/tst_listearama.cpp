@@ -718,9 +718,16 @@ void TstListeArama::basliktanSiralamaArkada() {
     QCOMPARE(baslik->sortIndicatorOrder(), Qt::AscendingOrder);
     QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
 
-    // The third click: the list's own order, without the arrow.
+    // Cleared under that order, the whole list is read in it by a pass.
     araAlani(w)->clear();
+    QVERIFY(izgara(w)->araniyor());
     QTRY_VERIFY(!izgara(w)->araniyor());
+    QCOMPARE(alanlar(w, ad), kendi);  // by first name: the list's own order here
+    QCOMPARE(baslik->sortIndicatorSection(), 0);
+    QVERIFY(baslik->isSortIndicatorShown());
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+
+    // Two more clicks, descending then the list's own order, without the arrow.
     basligaTikla(w, 0);
     basligaTikla(w, 0);
     QTRY_VERIFY(!izgara(w)->araniyor());
