@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -35,6 +36,7 @@
 #include "olcum.h"
 #include "siraanahtari.h"
 #include "tfadresler.h"
+#include "tfadreslernew.h"
 #include "tfajanda.h"
 #include "tfkasahar.h"
 #include "tfnotlar.h"
@@ -125,6 +127,37 @@ Olcum::Kosular ac(const std::function<void(W*)>& sonra, int tur = 5) {
     return o;
 }
 
+// The interface thread's longest hold while it runs: a timer asks to be woken
+// every millisecond, and the longest gap between its wake-ups is the longest
+// the thread did something else (the wait for other programs included).
+struct Nabiz {
+    QTimer zamanlayici;
+    QElapsedTimer t;
+    qint64 son = 0;
+    qint64 enUzun = 0;
+    Nabiz() {
+        zamanlayici.setTimerType(Qt::PreciseTimer);
+        zamanlayici.setInterval(1);
+        QObject::connect(&zamanlayici, &QTimer::timeout, [this] { vur(); });
+    }
+    void basla() {
+        t.start();
+        son = 0;
+        enUzun = 0;
+        zamanlayici.start();
+    }
+    void vur() {
+        const qint64 simdi = t.nsecsElapsed();
+        enUzun = std::max(enUzun, simdi - son);
+        son = simdi;
+    }
+    double bitir() {
+        vur();
+        zamanlayici.stop();
+        return double(enUzun) / 1e6;
+    }
+};
+
 double kareSuresi(QTableView* g, const std::function<void()>& adim) {
     Olcum::Kosular o;
     for (int i = 0; i < 9; ++i) {
@@ -158,9 +191,16 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  Ara: temizlemek"), {}},
                                 {QStringLiteral("  başlıkla sıralama (Soyad)"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  kendi sırasına dönmek"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  Ara altında başlıkla sıralama"), {}},
                                 {QStringLiteral("    arayüzün beklediği"), {}},
+                                {QStringLiteral("  Ara altında kaydetmek"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
+                                {QStringLiteral("  Ara altında silmek"), {}},
+                                {QStringLiteral("    arayüzün beklediği"), {}},
+                                {QStringLiteral("  Ara'da Esc"), {}},
                                 {QStringLiteral("notlar listesi"), {}},
                                 {QStringLiteral("ajanda (7 gün + Tüm Kayıtlar)"), {}},
                                 {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
@@ -229,9 +269,10 @@ int main(int argc, char** argv) {
                 cubuk->setValue(cubuk->maximum() / 3 + (++adim) * cubuk->maximum() / 300);
             });
             // The search as typed: the last key of a text, from the key to the
-            // repainted grid showing the rows found, and how long of that the
-            // interface thread was held (a large list searches on a thread of
-            // its own); then clearing it and a header sort.
+            // repainted grid showing the rows found, and the longest the
+            // interface thread was held meanwhile (a large list searches on a
+            // thread of its own, then puts the rows in); then clearing it and
+            // a header sort.
             QLineEdit* ara = w->Arama->alan();
             const auto aramayiBekle = [&] {
                 while (g->araniyor())
@@ -242,15 +283,17 @@ int main(int argc, char** argv) {
                                    Satir* bekleyen = nullptr) {
                 Olcum::Kosular k;
                 std::vector<double> tutulan;
+                Nabiz nabiz;
                 for (int tur = 0; tur < 3; ++tur) {
                     if (hazirla) hazirla();
                     aramayiBekle();
+                    nabiz.basla();
                     k.basla();
                     olculen();
-                    tutulan.push_back(double(k.t.nsecsElapsed()) / 1e6);
                     aramayiBekle();
                     g->viewport()->repaint();
                     k.bitir();
+                    tutulan.push_back(nabiz.bitir());
                 }
                 satir.ms[b] = k.duvarOrtanca();
                 satir.islemci[b] = k.islemciOrtanca();
@@ -276,40 +319,78 @@ int main(int argc, char** argv) {
                 tablo[11], [&] { ara->setText(tek); }, [&] { ara->clear(); });
             adim3(
                 tablo[12], [&] { w->liste()->sort(-1); },
-                [&] { w->liste()->sort(1, Qt::AscendingOrder); });
+                [&] { w->liste()->sort(1, Qt::AscendingOrder); }, &tablo[13]);
             adim3(
-                tablo[13], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
-                [&] { w->liste()->sort(-1); });
+                tablo[14], [&] { w->liste()->sort(1, Qt::AscendingOrder); },
+                [&] { w->liste()->sort(-1); }, &tablo[15]);
             // The same under a search that finds many rows: they are ordered
             // again by a pass of their own.
             adim3(
-                tablo[14],
+                tablo[16],
                 [&] {
                     w->liste()->sort(-1);
                     ara->setText(QStringLiteral("ö"));
                 },
-                [&] { w->liste()->sort(1, Qt::AscendingOrder); }, &tablo[15]);
+                [&] { w->liste()->sort(1, Qt::AscendingOrder); }, &tablo[17]);
+            // Saving a contact and deleting one under that search: the rows
+            // found are read again, then the cursor is placed.
+            w->liste()->sort(-1);
+            aramayiBekle();
+            int kayitTuru = 10;
+            adim3(
+                tablo[18], [&] { ara->setText(QStringLiteral("ö")); },
+                [&] {
+                    TFAdreslernew giris;
+                    giris.Islem = 1;
+                    giris.Goster();
+                    giris.EAd->setText(QStringLiteral("Mehmet %1").arg(++kayitTuru));
+                    giris.ESoyad->setText(QStringLiteral("Öztürk"));
+                    giris.BKaydetClick();
+                    w->Kaydedildi(giris, 1);
+                },
+                &tablo[19]);
+            if (!w->liste()
+                     ->deger(g->satir(), QStringLiteral("Ad"))
+                     .toString()
+                     .startsWith(QStringLiteral("Mehmet")))
+                std::fprintf(stderr, "UYARI: Ara altında kaydedince imleç yeni kişide değil\n");
+            adim3(
+                tablo[20],
+                [&] {
+                    ara->setText(QStringLiteral("ö"));
+                    aramayiBekle();
+                    g->satiraGit(g->modeli()->rowCount() / 2);
+                    MesajTest::CevapEkle(1);
+                },
+                [&] { w->BSilClick(); }, &tablo[21]);
+            // Esc in the field clears the search: the whole list is back.
+            adim3(
+                tablo[22], [&] { ara->setText(QStringLiteral("ö")); },
+                [&] {
+                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(ara, &esc);
+                });
             w->close();
             bekle();
 
             const Olcum::Kosular notlar = ac<TFNotlar>({});
-            tablo[16].ms[b] = notlar.duvarOrtanca();
-            tablo[16].islemci[b] = notlar.islemciOrtanca();
+            tablo[23].ms[b] = notlar.duvarOrtanca();
+            tablo[23].islemci[b] = notlar.islemciOrtanca();
             const Olcum::Kosular ajanda = ac<TFAjanda>([](TFAjanda* a) {
                 a->Sayfalar->setCurrentWidget(a->Stumadres);
                 a->repaint();
             });
-            tablo[17].ms[b] = ajanda.duvarOrtanca();
-            tablo[17].islemci[b] = ajanda.islemciOrtanca();
+            tablo[24].ms[b] = ajanda.duvarOrtanca();
+            tablo[24].islemci[b] = ajanda.islemciOrtanca();
         }
         const Olcum::Kosular kasa = ac<TFKasahar>({});
-        tablo[18].ms[b] = kasa.duvarOrtanca();
-        tablo[18].islemci[b] = kasa.islemciOrtanca();
+        tablo[25].ms[b] = kasa.duvarOrtanca();
+        tablo[25].islemci[b] = kasa.islemciOrtanca();
         {
             auto* k = new TFKasahar;
             k->show();
             QCoreApplication::processEvents();
-            tablo[19].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
+            tablo[26].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
             k->close();
             bekle();
         }
@@ -323,15 +404,15 @@ int main(int argc, char** argv) {
                 v->repaint();
             };
             const Olcum::Kosular o = ac<TFVeritabgoster>(gor);
-            tablo[20].ms[b] = o.duvarOrtanca();
-            tablo[20].islemci[b] = o.islemciOrtanca();
+            tablo[27].ms[b] = o.duvarOrtanca();
+            tablo[27].islemci[b] = o.islemciOrtanca();
             auto* v = new TFVeritabgoster;
             v->resize(900, 500);
             v->show();
             QCoreApplication::processEvents();
             gor(v);
             auto* g = v->findChild<QTableView*>(QStringLiteral("DbTablo1"));
-            tablo[21].ms[b] = kareSuresi(g, [&] {
+            tablo[28].ms[b] = kareSuresi(g, [&] {
                 g->scrollToTop();
                 g->scrollToBottom();
             });

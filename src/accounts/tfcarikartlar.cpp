@@ -168,7 +168,8 @@ void TFCarikartlar::aramaDegisti(const QString& metin, bool harfsiz) {
 }
 
 void TFCarikartlar::sayiyiGoster() {
-    LSayi->setText(Turkce::Sayi(model_->rowCount(), 0) + QStringLiteral(" kart"));
+    const int toplam = model_->aranan().isEmpty() ? -1 : model_->tablo().satirSayisi();
+    LSayi->setText(SayiMetni(model_->rowCount(), toplam, QStringLiteral("kart")));
 }
 
 QList<int> TFCarikartlar::seciliSatirlar() const {

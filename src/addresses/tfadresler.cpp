@@ -51,7 +51,8 @@ ListePencere::Tanim tanim() {
              // By first name is the list's own order, on its index.
              {{QStringLiteral("Ad"), QStringLiteral("Siraanahtari")}}},
             sutunlar,
-            QSize(728, 357)};
+            QSize(728, 357),
+            QStringLiteral("kişi")};
 }
 
 }  // namespace
@@ -72,11 +73,12 @@ std::unique_ptr<GirisPencere> TFAdresler::girisPenceresi() {
     return std::make_unique<TFAdreslernew>(this);
 }
 
-int TFAdresler::kayittanSonra(const GirisPencere& giris, int) {
+std::function<int()> TFAdresler::kayittanSonra(const GirisPencere& giris, int) {
     // The key finds the row wherever the sort put it; no match leaves the first
     // row current. Keys differ in letter case alone, so they are compared exactly.
-    return liste()->BulAlan(QStringLiteral("Keyvalue"),
-                            static_cast<const TFAdreslernew&>(giris).Keyvalue);
+    return [this, anahtar = static_cast<const TFAdreslernew&>(giris).Keyvalue] {
+        return liste()->BulAlan(QStringLiteral("Keyvalue"), anahtar);
+    };
 }
 
 int TFAdresler::silmedenSonra(qint64 sirano) {

@@ -18,6 +18,6 @@ protected:
     QString silSql() const override;
     std::unique_ptr<GirisPencere> girisPenceresi() override;
     void listedenOnce() override;
-    int kayittanSonra(const GirisPencere& giris, int istenen) override;
+    std::function<int()> kayittanSonra(const GirisPencere& giris, int istenen) override;
     int silmedenSonra(qint64 sirano) override;
 };

@@ -244,7 +244,11 @@ QWidget* TFAjanda::kayitlarSayfasi() {
     BGridduzelt = KalinDugme("BGridduzelt", QStringLiteral("Düzelt"), sayfa);
     BSil2 = KalinDugme("BSil2", QStringLiteral("Sil"), sayfa);
     BCikis2 = KalinDugme("BCikis2", QStringLiteral("Çıkış"), sayfa);
+    LSayi = new QLabel(sayfa);
+    LSayi->setObjectName(QStringLiteral("LSayi"));
+    DbKayitlar->sayiyiGoster(LSayi, QStringLiteral("randevu"));
     auto* alt = new QHBoxLayout;
+    alt->addWidget(LSayi);
     alt->addStretch();
     for (QPushButton* b : {BGridekle, BGridduzelt, BSil2, BCikis2}) alt->addWidget(b);
 
@@ -256,7 +260,8 @@ QWidget* TFAjanda::kayitlarSayfasi() {
             DbKayitlar->Ara(metin, harfsiz);
         });
     });
-    connect(DbKayitlar, &SayfaliIzgara::aramaBasladi, Arama, [this] { Arama->setAraniyor(true); });
+    connect(DbKayitlar, &SayfaliIzgara::aramaBasladi, Arama,
+            [this] { Arama->setAraniyor(true, DbKayitlar->gecisMetni()); });
     connect(DbKayitlar, &SayfaliIzgara::aramaBitti, Arama, [this] { Arama->setAraniyor(false); });
     SiralamaBasligiKur(DbKayitlar->horizontalHeader());
 
@@ -382,16 +387,18 @@ void TFAjanda::SayfaDegisti() {
 void TFAjanda::listeyiOku(const QString& ajid) {
     listeBekliyor_ = false;
     listeHedefi_.clear();
-    int satir = 0;
+    // An appointment saved is seen: a search that hides it is cleared. A
+    // large list under a search is read off the interface thread.
     try {
-        Ds_Kayitlar->Yukle();
-        satir = ajid.isEmpty() ? Ds_Kayitlar->rowCount() - 1
-                               : qMax(0, Ds_Kayitlar->BulAlan(QStringLiteral("Ajid"), ajid));
+        DbKayitlar->Yenile(
+            [this, ajid] {
+                return ajid.isEmpty() ? Ds_Kayitlar->rowCount() - 1
+                                      : Ds_Kayitlar->BulAlan(QStringLiteral("Ajid"), ajid);
+            },
+            ajid.isEmpty() ? nullptr : Arama->alan());
     } catch (const DbHatasi& hata) {
         HataPenceresi(hata);
-        return;
     }
-    DbKayitlar->satiraGit(satir);
 }
 
 bool TFAjanda::RandevuyuGoster(const QString& ajid, const QDate& gun) {

@@ -52,6 +52,7 @@ public:
     SayfaliIzgara* DbKayitlar;
     SayfaliModel* Ds_Kayitlar;
     AramaCubugu* Arama;  // over "Tüm Kayıtlar"
+    QLabel* LSayi;       // the count line under "Tüm Kayıtlar"
     TarihAlani* ETarih;
     QToolButton* sBitBtn1;
     QToolButton* BSonraki;

@@ -32,7 +32,8 @@ ListePencere::Tanim tanim() {
              {{QStringLiteral("Notkisa"), QStringLiteral("Coalesce(%1, '') Collate %2")
                                               .arg(notKisa, QLatin1String(Turkce::kHarmanlama))}}},
             sutunlar,
-            QSize(728, 354)};
+            QSize(728, 354),
+            QStringLiteral("not")};
 }
 
 }  // namespace
@@ -47,10 +48,18 @@ std::unique_ptr<GirisPencere> TFNotlar::girisPenceresi() {
     return std::make_unique<TFNotlarnew>(this);
 }
 
-int TFNotlar::kayittanSonra(const GirisPencere& giris, int istenen) {
-    // A new note is the newest, so the first row. So is a change that found its
-    // note gone and saved it anew.
-    return istenen == 2 && giris.Islem == 2 ? liste()->Bul(giris.Sirano) : 0;
+std::function<int()> TFNotlar::kayittanSonra(const GirisPencere& giris, int istenen) {
+    // A changed note by its Sirano. A new note is the newest, the first row
+    // in the list's own order: found by its Sirano, the highest, it is found
+    // in any order too. So is a change that found its note gone and saved it anew.
+    const qint64 sirano = istenen == 2 && giris.Islem == 2 ? giris.Sirano : 0;
+    return [this, sirano] {
+        if (sirano) return liste()->Bul(sirano);
+        Sorgu q(db());
+        q.setSql(QStringLiteral("Select Coalesce(max(Sirano), 0) As Son From Notlar"));
+        q.Open();
+        return liste()->Bul(q.fieldInt(QStringLiteral("Son")));
+    };
 }
 
 int TFNotlar::silmedenSonra(qint64) {

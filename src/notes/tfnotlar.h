@@ -16,6 +16,6 @@ public:
 protected:
     QString silSql() const override;
     std::unique_ptr<GirisPencere> girisPenceresi() override;
-    int kayittanSonra(const GirisPencere& giris, int istenen) override;
+    std::function<int()> kayittanSonra(const GirisPencere& giris, int istenen) override;
     int silmedenSonra(qint64 sirano) override;
 };

@@ -4,10 +4,13 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <memory>
+
+#include "turkce.h"
 
 AramaCubugu::AramaCubugu(QWidget* pencere) : QWidget(pencere) {
     setObjectName(QStringLiteral("AramaCubugu"));
@@ -51,8 +54,39 @@ bool AramaCubugu::harfsiz() const {
     return CHarfsiz->isChecked();
 }
 
-void AramaCubugu::setAraniyor(bool araniyor) {
+void AramaCubugu::setAraniyor(bool araniyor, const QString& metin) {
+    LAraniyor->setText(metin);
     LAraniyor->setVisible(araniyor);
+}
+
+void AramaCubugu::showEvent(QShowEvent* olay) {
+    QWidget::showEvent(olay);
+    // The window's key handlers watch the field too; put in front of them,
+    // the strip sees Esc first.
+    EAra->removeEventFilter(this);
+    EAra->installEventFilter(this);
+}
+
+bool AramaCubugu::eventFilter(QObject* nesne, QEvent* olay) {
+    if (nesne == EAra &&
+        (olay->type() == QEvent::ShortcutOverride || olay->type() == QEvent::KeyPress)) {
+        auto* tus = static_cast<QKeyEvent*>(olay);
+        // Esc with a text clears it (the window's Esc shortcut waits);
+        // with none it goes on to the window.
+        if (tus->key() == Qt::Key_Escape && tus->modifiers() == Qt::NoModifier &&
+            !EAra->text().isEmpty()) {
+            tus->accept();
+            if (olay->type() == QEvent::KeyPress) EAra->clear();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+QString SayiMetni(int gorunen, int toplam, const QString& birim) {
+    const QString sayi = Turkce::Sayi(gorunen, 0);
+    if (toplam < 0) return sayi + QLatin1Char(' ') + birim;
+    return QStringLiteral("%1 / %2 %3").arg(sayi, Turkce::Sayi(toplam, 0), birim);
 }
 
 bool AramaCubugu::araniyor() const {

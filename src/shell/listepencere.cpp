@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,7 +46,11 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
     auto* duzen = new QVBoxLayout(this);
     duzen->setContentsMargins(4, 4, 4, 4);
     duzen->addWidget(kutu, 1);
+    LSayi = new QLabel(this);
+    LSayi->setObjectName(QStringLiteral("LSayi"));
+    izgara_->sayiyiGoster(LSayi, tanim.birim);
     auto* alt = new QHBoxLayout;
+    alt->addWidget(LSayi);
     alt->addStretch(1);
     alt->addWidget(dugmeKutusu);
     duzen->addLayout(alt);
@@ -72,7 +77,8 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
             izgara_->Ara(metin, harfsiz);
         });
     });
-    connect(izgara_, &SayfaliIzgara::aramaBasladi, Arama, [this] { Arama->setAraniyor(true); });
+    connect(izgara_, &SayfaliIzgara::aramaBasladi, Arama,
+            [this] { Arama->setAraniyor(true, izgara_->gecisMetni()); });
     connect(izgara_, &SayfaliIzgara::aramaBitti, Arama, [this] { Arama->setAraniyor(false); });
     SiralamaBasligiKur(izgara_->horizontalHeader());
 
@@ -84,15 +90,16 @@ ListePencere::ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidg
 
 ListePencere::~ListePencere() = default;
 
-void ListePencere::listeyiOku() {
+void ListePencere::listeyiOku(std::function<int()> hedef, bool aramayiAc) {
     listedenOnce();
-    izgara_->Yukle(0);
+    izgara_->Yenile(std::move(hedef), aramayiAc ? Arama->alan() : nullptr);
 }
 
 void ListePencere::Yukle() {
     yuklendi_ = true;
     db().AcmayaCalis();
-    listeyiOku();
+    listedenOnce();
+    izgara_->Yukle(0);
     izgara_->satiraGit(liste()->rowCount() - 1);
 }
 
@@ -100,10 +107,21 @@ bool ListePencere::SiranoyaGit(qint64 sirano) {
     if (!yuklendi_) Yukle();
     int satir = liste()->Bul(sirano);
     // A row the search hides, or the one still running might, is shown with
-    // the search cleared.
+    // the search cleared (once the rows are in, when the list needs a pass).
     if ((satir < 0 && !liste()->arama().isEmpty()) || izgara_->araniyor()) {
-        Arama->alan()->clear();
-        satir = liste()->Bul(sirano);
+        {
+            const QSignalBlocker sessiz(Arama->alan());
+            Arama->alan()->clear();
+        }
+        auto bulundu = std::make_shared<bool>(false);
+        izgara_->Ara(QString(), Arama->harfsiz(), [this, sirano, bulundu] {
+            const int s = liste()->Bul(sirano);
+            if (s < 0) return;
+            *bulundu = true;
+            izgara_->satiraGit(s);
+        });
+        izgara_->setFocus();
+        return *bulundu || izgara_->araniyor();
     }
     if (satir < 0) return false;
     izgara_->satiraGit(satir);
@@ -130,8 +148,8 @@ void ListePencere::girisAc(int sirano, int islem) {
 }
 
 void ListePencere::Kaydedildi(const GirisPencere& giris, int istenen) {
-    listeyiOku();
-    izgara_->satiraGit(qMax(0, kayittanSonra(giris, istenen)));
+    // The row saved is seen: a search that hides it is cleared.
+    listeyiOku(kayittanSonra(giris, istenen), true);
 }
 
 void ListePencere::BYeniClick() {
@@ -160,8 +178,15 @@ void ListePencere::BSilClick() {
     const std::optional<qint64> sirano =
         OnayliSil(this, qTemp(), silSql(), [this] { return izgara_->aktifSirano(); });
     if (sirano) {
-        listeyiOku();
-        izgara_->satiraGit(qMax(0, silmedenSonra(*sirano)));
+        // Under a search that does not hold the module's row, the row before
+        // the one deleted, which stays under the search, is current.
+        const int yer = izgara_->satir();
+        listeyiOku(
+            [this, s = *sirano, yer] {
+                const int satir = silmedenSonra(s);
+                return satir < 0 && !liste()->arama().isEmpty() ? qMax(0, yer - 1) : satir;
+            },
+            false);
     }
     izgara_->setFocus();
 }

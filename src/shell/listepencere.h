@@ -13,6 +13,7 @@
 class Baglanti;
 class GirisPencere;
 class AramaCubugu;
+class QLabel;
 class QPushButton;
 
 // The record windows' delete: after the delete confirmation, deletes the row
@@ -40,7 +41,8 @@ public:
         QString izgaraAdi;  // the grid's name ("DbAdresler")
         SayfaTanimi liste;  // the table and its order
         QList<SorguSutunu> sutunlar;
-        QSize boyut;  // first outer size, before a saved placement applies
+        QSize boyut;    // first outer size, before a saved placement applies
+        QString birim;  // what the count line counts ("kişi")
     };
 
     ListePencere(const Tanim& tanim, Baglanti& db, Sorgu& qTemp, QWidget* parent = nullptr);
@@ -54,6 +56,7 @@ public:
     QPushButton* BDuzelt;
     QPushButton* BSil;
     QPushButton* BCikis;
+    QLabel* LSayi;  // the count line
 
     // The load routine: reads the list and stands on the last row.
     void Yukle();
@@ -74,9 +77,11 @@ protected:
     virtual void listedenOnce() {}
     virtual QString silSql() const = 0;
     virtual std::unique_ptr<GirisPencere> girisPenceresi() = 0;
-    // After a saved entry (istenen: 1 new, 2 change, as the list asked for it),
-    // with the list read again: the row to stand on (-1: the first row).
-    virtual int kayittanSonra(const GirisPencere& giris, int istenen) = 0;
+    // After a saved entry (istenen: 1 new, 2 change, as the list asked for it):
+    // what finds, with the list read again, the row to stand on (-1: none;
+    // a search that hides it is cleared, then the first row). The list may be
+    // read off the interface thread, after the entry window is gone.
+    virtual std::function<int()> kayittanSonra(const GirisPencere& giris, int istenen) = 0;
     // After a delete, with the list read again: the row to stand on (-1: the first row).
     virtual int silmedenSonra(qint64 sirano) = 0;
 
@@ -86,7 +91,8 @@ protected:
     void showEvent(QShowEvent* olay) override;
 
 private:
-    void listeyiOku();
+    // Reads the list again, then stands on the row hedef gives.
+    void listeyiOku(std::function<int()> hedef, bool aramayiAc);
     void girisAc(int sirano, int islem);
 
     Baglanti* db_;

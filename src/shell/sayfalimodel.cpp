@@ -1,11 +1,16 @@
 #include "sayfalimodel.h"
 
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <algorithm>
 #include <climits>
 #include <memory>
 #include <optional>
 
+#include "aramacubugu.h"
 #include "arkais.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
@@ -105,6 +110,14 @@ int SayfaliModel::say() const {
     return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
 }
 
+int SayfaliModel::toplam() const {
+    if (arama_.isEmpty()) return satirSayisi_;
+    if (!tanim_.kosul.isEmpty()) return -1;
+    int adet = -1;
+    Kenar::Calistir([&] { adet = tabloSatirSayisi(); }, Kenar::Yoksay);
+    return adet;
+}
+
 int SayfaliModel::tabloSatirSayisi() const {
     const int adet = tutulanSayi();
     if (adet >= 0) return adet;
@@ -124,6 +137,7 @@ void SayfaliModel::setArama(const QString& metin, bool harfsiz) {
     const AramaGecisi g = aramaGecisi(metin, harfsiz);
     arama_ = g.aranan;
     harfsiz_ = g.harfsiz;
+    listeTutulu_ = false;
 }
 
 AramaGecisi SayfaliModel::aramaGecisi(const QString& metin, bool harfsiz) const {
@@ -132,11 +146,16 @@ AramaGecisi SayfaliModel::aramaGecisi(const QString& metin, bool harfsiz) const 
             tanim_.arananlar.isEmpty() ? QString() : Turkce::Katla(metin, harfsiz), harfsiz};
 }
 
-void SayfaliModel::aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar) {
+void SayfaliModel::aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar, int sutun) {
     beginResetModel();
     unut();
+    alanAdlari_.clear();
     arama_ = gecis.aranan;
     harfsiz_ = gecis.harfsiz;
+    siralama_ = gecis.siralama;
+    azalan_ = gecis.azalan;
+    siraSutunu_ = sutun >= 0 && sutun < columnCount() ? sutun : -1;
+    listeTutulu_ = true;
     bulunanlar_ = std::move(bulunanlar);
     satirSayisi_ = static_cast<int>(bulunanlar_.size());
     endResetModel();
@@ -156,6 +175,10 @@ void SayfaliModel::sort(int sutun, Qt::SortOrder yon) {
     const bool kendi = sutun < 0 || sutun >= columnCount();
     const QStringList yeni = kendi ? tanim_.siralama : QStringList{siraIfadesi(sutun)};
     const bool azalan = kendi ? tanim_.azalan : yon == Qt::DescendingOrder;
+    // Ordered elsewhere: the order and its rows come in later together.
+    if (siralayici_ &&
+        siralayici_(AramaGecisi{tanim_, yeni, azalan, arama_, harfsiz_}, kendi ? -1 : sutun))
+        return;
     if (yeni == siralama_ && azalan == azalan_) {
         siraSutunu_ = kendi ? -1 : sutun;
         return;
@@ -181,10 +204,8 @@ void SayfaliModel::sort(int sutun, Qt::SortOrder yon) {
     bloklar_.clear();
     kullanim_.clear();
     alanAdlari_.clear();
-    // The rows found, in the new order (the same rows: the count stays). Read
-    // elsewhere, they come in later and the rows keep their places meanwhile.
-    if (!bulunanlar_.empty() &&
-        !(siralayici_ && siralayici_(AramaGecisi{tanim_, siralama_, azalan_, arama_, harfsiz_}))) {
+    // The rows found, in the new order (the same rows: the count stays).
+    if (!bulunanlar_.empty()) {
         const size_t adet = bulunanlar_.size();
         Kenar::Calistir([&] { bulunanlariOku(); }, Kenar::Yoksay);
         if (bulunanlar_.size() != adet) {
@@ -329,7 +350,7 @@ void SayfaliModel::Yukle() {
     beginResetModel();
     unut();
     try {
-        if (!arama_.isEmpty())
+        if (tutuyor())
             bulunanlariOku();
         else
             satirSayisi_ = say();
@@ -622,13 +643,23 @@ SayfaliIzgara::SayfaliIzgara(Baglanti& db, SayfaTanimi tanim, QList<SorguSutunu>
     : QTableView(parent), model_(new SayfaliModel(db, std::move(tanim), sutunlar, this)) {
     setModel(model_);
     IzgaraKur(this, sutunlar);
-    // A large table's rows found are ordered again by a pass off the
-    // interface thread, as a search is; a pass running is run again in the
-    // new order when it ends.
-    model_->setSiralayici([this](const AramaGecisi& gecis) {
-        if (gecis_) return true;
-        if (model_->tabloSatirSayisi() <= arkaAramaEsigi) return false;
-        arkadaAra(gecis);
+    // A large list is ordered by a pass off the interface thread, as a
+    // search is: the pass reads the rows in the new order, and the order
+    // comes in with them. A click while a pass runs runs it again in the
+    // order clicked; the last click wins.
+    model_->setSiralayici([this](const AramaGecisi& gecis, int sutun) {
+        if (gecis_) {
+            AramaGecisi g = calisan_;
+            g.siralama = gecis.siralama;
+            g.azalan = gecis.azalan;
+            arkadaAra(g, sutun);
+        } else {
+            if (model_->siraTutar(gecis) || model_->tabloSatirSayisi() <= arkaAramaEsigi)
+                return false;
+            arkadaAra(gecis, sutun);
+        }
+        // Until then the arrow keeps to the order in force.
+        basligiGoster();
         return true;
     });
     connect(
@@ -644,7 +675,48 @@ void SayfaliIzgara::Yukle(int satirNo) {
     model_->Yukle();
     satiraGit(satirNo);
     // A search running read the list as it was: it reads it again.
-    if (gecis_) arkadaAra(model_->buSirada(calisan_));
+    if (gecis_) arkadaAra(calisan_, calisanSutun_);
+}
+
+void SayfaliIzgara::Yenile(std::function<int()> hedef, QLineEdit* aramaAlani) {
+    // A pass running read the list as it was: it reads it again, and so does
+    // a large list held as its rows; a small one, or one read by its keys, is
+    // read here.
+    if (gecis_ || (model_->tutuyor() && model_->tabloSatirSayisi() > arkaAramaEsigi)) {
+        const AramaGecisi g = gecis_ ? calisan_ : model_->gecerliGecis();
+        const int sutun = gecis_ ? calisanSutun_ : model_->siraSutunu();
+        arkadaAra(g, sutun);
+    } else {
+        durdur();
+        model_->Yukle();
+    }
+    Goster(std::move(hedef), aramaAlani);
+}
+
+void SayfaliIzgara::Goster(std::function<int()> hedef, QLineEdit* aramaAlani) {
+    QPointer<QLineEdit> alan = aramaAlani;
+    auto yerlestir = [this, hedef = std::move(hedef), alan] {
+        int satirNo = -1;
+        Kenar::Calistir([&] { satirNo = hedef(); });
+        if (satirNo < 0 && alan && !model_->arama().isEmpty()) {
+            // The search hides the row: cleared, the whole list shows it.
+            {
+                const QSignalBlocker sessiz(alan.data());
+                alan->clear();
+            }
+            Ara(QString(), model_->gecerliGecis().harfsiz, [this, hedef] {
+                int s = -1;
+                Kenar::Calistir([&] { s = hedef(); });
+                satiraGit(qMax(0, s));
+            });
+            return;
+        }
+        satiraGit(qMax(0, satirNo));
+    };
+    if (gecis_)
+        sonra_ = std::move(yerlestir);
+    else
+        yerlestir();
 }
 
 void SayfaliIzgara::satiraGit(int satirNo) {
@@ -658,25 +730,72 @@ void SayfaliIzgara::satiraGit(int satirNo) {
     scrollTo(hedef);
 }
 
-void SayfaliIzgara::Ara(const QString& metin, bool harfsiz) {
-    // A cleared search is counted from the kept counts, and a small table is
-    // searched at once: both are done here.
-    if (model_->aramaGecisi(metin, harfsiz).aranan.isEmpty() ||
-        model_->tabloSatirSayisi() <= arkaAramaEsigi) {
+void SayfaliIzgara::Ara(const QString& metin, bool harfsiz, std::function<void()> sonra) {
+    // A newer search puts its own rows in under its own rules.
+    sonra_ = std::move(sonra);
+    AramaGecisi g = model_->aramaGecisi(metin, harfsiz);
+    int sutun = model_->siraSutunu();
+    if (gecis_) {
+        // An order clicked while a pass runs stays what was clicked.
+        g.siralama = calisan_.siralama;
+        g.azalan = calisan_.azalan;
+        sutun = calisanSutun_;
+    }
+    // A small table is searched at once; so is a search cleared in the
+    // list's own order, which the kept counts and the index give.
+    if (model_->tabloSatirSayisi() <= arkaAramaEsigi ||
+        (g.aranan.isEmpty() && sutun < 0 && model_->siraSutunu() < 0)) {
         durdur();
         const qint64 simdiki = aktifSirano();
         model_->setArama(metin, harfsiz);
         model_->Yukle();
-        imleciKoy(simdiki);
+        imleciYerlestir(simdiki);
         return;
     }
-    arkadaAra(model_->aramaGecisi(metin, harfsiz));
+    arkadaAra(g, sutun);
 }
 
 void SayfaliIzgara::imleciKoy(qint64 simdiki) {
     int satirNo = simdiki ? model_->Bul(simdiki) : -1;
     if (satirNo < 0) satirNo = model_->arama().isEmpty() ? model_->rowCount() - 1 : 0;
     satiraGit(satirNo);
+}
+
+void SayfaliIzgara::imleciYerlestir(qint64 simdiki) {
+    if (!sonra_) {
+        imleciKoy(simdiki);
+        return;
+    }
+    const std::function<void()> sonra = std::move(sonra_);
+    sonra_ = nullptr;
+    sonra();
+}
+
+void SayfaliIzgara::basligiGoster() {
+    QHeaderView* baslik = horizontalHeader();
+    const int sutun = model_->siraSutunu();
+    const QSignalBlocker sessiz(baslik);
+    if (sutun >= 0)
+        baslik->setSortIndicator(sutun,
+                                 model_->azalanSira() ? Qt::DescendingOrder : Qt::AscendingOrder);
+    baslik->setSortIndicatorShown(sutun >= 0);
+}
+
+QString SayfaliIzgara::gecisMetni() const {
+    const AramaGecisi g = model_->gecerliGecis();
+    const bool ayniArama = calisan_.aranan == g.aranan && calisan_.harfsiz == g.harfsiz;
+    return ayniArama && !model_->siraTutar(calisan_) ? QStringLiteral("Sıralanıyor ...")
+                                                     : QStringLiteral("Aranıyor ...");
+}
+
+void SayfaliIzgara::sayiyiGoster(QLabel* etiket, const QString& birim) {
+    const auto yaz = [this, etiket, birim] {
+        const bool aranmis = !model_->arama().isEmpty();
+        etiket->setText(SayiMetni(model_->rowCount(), aranmis ? model_->toplam() : -1, birim));
+    };
+    connect(model_, &QAbstractItemModel::modelReset, etiket, yaz);
+    connect(model_, &QAbstractItemModel::layoutChanged, etiket, yaz);
+    yaz();
 }
 
 void SayfaliIzgara::durdur() {
@@ -686,9 +805,10 @@ void SayfaliIzgara::durdur() {
     emit aramaBitti();
 }
 
-void SayfaliIzgara::arkadaAra(const AramaGecisi& gecis) {
+void SayfaliIzgara::arkadaAra(const AramaGecisi& gecis, int sutun) {
     durdur();
     calisan_ = gecis;
+    calisanSutun_ = sutun;
     struct Sonuc {
         std::vector<qint64> bulunanlar;
         bool tamam = false;
@@ -715,26 +835,26 @@ void SayfaliIzgara::arkadaAra(const AramaGecisi& gecis) {
         this);
     gecis_ = is;
     connect(is, &ArkaIs::bitti, is, &QObject::deleteLater);
-    connect(is, &ArkaIs::bitti, this, [this, is, gecis, sonuc] {
+    connect(is, &ArkaIs::bitti, this, [this, is, gecis, sutun, sonuc] {
         // A pass stopped for a newer search, or for none, puts nothing in.
         if (is != gecis_) return;
         gecis_ = nullptr;
         if (!sonuc->tamam) {
+            // The list keeps what it showed, and the cursor where it is.
+            sonra_ = nullptr;
+            basligiGoster();
             emit aramaBitti();
             if (sonuc->hata) Kenar::Yonlendir(*sonuc->hata, Kenar::Ilet, QString());
             return;
         }
-        // Ordered by another column meanwhile: the rows are read again in that order.
-        if (!model_->siraTutar(gecis)) {
-            arkadaAra(model_->buSirada(gecis));
-            return;
-        }
         Kenar::Calistir([&] {
             const qint64 simdiki = aktifSirano();
-            model_->aramayiKoy(gecis, std::move(sonuc->bulunanlar));
-            imleciKoy(simdiki);
+            model_->aramayiKoy(gecis, std::move(sonuc->bulunanlar), sutun);
+            basligiGoster();
+            imleciYerlestir(simdiki);
         });
-        emit aramaBitti();
+        // The cursor's placing may have started a pass of its own.
+        if (!gecis_) emit aramaBitti();
     });
     is->baslat();
     emit aramaBasladi();

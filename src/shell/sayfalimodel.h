@@ -14,6 +14,8 @@
 
 class ArkaIs;
 class Baglanti;
+class QLabel;
+class QLineEdit;
 
 // What a windowed list reads: one table in the order of an index. Sirano ends
 // the order, so every row has a place of its own and a row's keys find it.
@@ -102,16 +104,27 @@ public:
         gecis.azalan = azalan_;
         return gecis;
     }
-    // Who reads the rows found again when the header orders a list under a
-    // search: given the pass, it returns true when it took the reading over
-    // (off the interface thread; it puts the rows in with aramayiKoy). Unset,
-    // or returning false, the rows are read here before sort returns.
-    void setSiralayici(std::function<bool(const AramaGecisi&)> siralayici) {
+    // The pass that reads the list as it is now: its search, in its order.
+    AramaGecisi gecerliGecis() const { return {tanim_, siralama_, azalan_, arama_, harfsiz_}; }
+    // Who orders the list when the header asks: given the pass in the new
+    // order (with the search in force) and the column (-1: the list's own
+    // order), it returns true when it took the ordering over (off the
+    // interface thread; it puts the rows in with aramayiKoy, and until then
+    // the list keeps its order and its rows). Unset, or returning false, the
+    // list is ordered here before sort returns.
+    void setSiralayici(std::function<bool(const AramaGecisi&, int)> siralayici) {
         siralayici_ = std::move(siralayici);
     }
-    // Puts in force the search the pass was for, with the rows it found (as
-    // Yukle does after reading them): the list is reset to them.
-    void aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar);
+    // Puts in force the search and the order the pass was for (sutun: the
+    // column ordered by, -1 for the list's own order), with the rows it found:
+    // the list is reset to them and holds them from then on, as a search does.
+    void aramayiKoy(const AramaGecisi& gecis, std::vector<qint64> bulunanlar, int sutun);
+    // Whether the list is held as the Sirano of its rows (a search, or an
+    // order read by a pass): reading it again is then a pass over the table.
+    bool tutuyor() const { return !arama_.isEmpty() || listeTutulu_; }
+    // The rows of the list without the search, for the count line; -1 when
+    // it is not known without a pass (a list with a filter of its own).
+    int toplam() const;
     // The rows of the whole table, without the list's filter or the search:
     // the file keeps this count, so it costs no pass. Raises DbHatasi.
     int tabloSatirSayisi() const;
@@ -122,6 +135,7 @@ public:
     // ordered where it is held, without reading it again.
     void sort(int sutun, Qt::SortOrder yon = Qt::AscendingOrder) override;
     int siraSutunu() const { return siraSutunu_; }
+    bool azalanSira() const { return azalan_; }
 
     // The row the indicator marks (-1: none).
     void isaretle(int satir);
@@ -190,7 +204,10 @@ private:
     mutable QStringList alanAdlari_;       // the select list's field names
     mutable std::vector<int> sutunAlani_;  // field of each grid column; -1 when missing
     mutable int anahtarBasi_ = 0;          // first key field (the keys close each row)
-    std::function<bool(const AramaGecisi&)> siralayici_;
+    // The rows are held in bulunanlar_ though no search is in force: an
+    // order a pass read (a large table ordered by a column).
+    bool listeTutulu_ = false;
+    std::function<bool(const AramaGecisi&, int)> siralayici_;
 };
 
 // A read-only grid over a windowed model: whole rows are selected; the current
@@ -207,16 +224,37 @@ public:
     SayfaliModel* modeli() const { return model_; }
     // Reads the list again and makes the row current (clamped to the list; none when empty).
     void Yukle(int satir);
+    // Reads the list again after a save or a delete, then makes the row
+    // hedef gives current (-1: the first row). A list held as its rows (a
+    // search, an order read by a pass) over a table of more than
+    // arkaAramaEsigi rows is read by a pass off the interface thread, as a
+    // search is: the grid keeps what it shows meanwhile. When a search hides
+    // the row and the search field is given, the search is cleared, so that
+    // the row is seen. Raises DbHatasi.
+    void Yenile(std::function<int()> hedef, QLineEdit* aramaAlani = nullptr);
+    // Makes the row hedef gives current once the rows are in (at once when
+    // no pass runs); with the search field given, a row the search hides is
+    // shown with the search cleared. -1 from hedef: the first row.
+    void Goster(std::function<int()> hedef, QLineEdit* aramaAlani = nullptr);
     // Reads the rows the search finds (SayfaliModel::setArama). The current row
     // stays current when it is among them; otherwise the first row found is,
     // or, with the search cleared, the last row, where a list opens.
     // Over a table of more than arkaAramaEsigi rows the pass runs on a connection
     // of its own off the interface thread: the grid keeps the rows it shows
     // and stays usable meanwhile, a newer search stops the one running, and
-    // only the latest one's rows are put in. Clearing the search needs no pass.
-    void Ara(const QString& metin, bool harfsiz);
+    // only the latest one's rows are put in, in the order last clicked.
+    // Clearing the search needs no pass in the list's own order; ordered by
+    // a column, the whole list is read in that order by a pass.
+    // sonra, when given, places the cursor in place of those rules.
+    void Ara(const QString& metin, bool harfsiz, std::function<void()> sonra = {});
     // Whether a search is running off the interface thread.
     bool araniyor() const { return gecis_ != nullptr; }
+    // What the strip says while a pass runs: "Sıralanıyor ..." for an
+    // order, "Aranıyor ..." for a search or for reading the rows found again.
+    QString gecisMetni() const;
+    // Keeps the label saying how many rows the list shows ("1.245 kişi";
+    // under a search "12 / 1.245 kişi").
+    void sayiyiGoster(QLabel* etiket, const QString& birim);
     // Makes the row current and shows it.
     void satiraGit(int satir);
     int satir() const { return currentIndex().isValid() ? currentIndex().row() : -1; }
@@ -237,8 +275,14 @@ signals:
 private:
     // The search's own rules for the current row, once its rows are in.
     void imleciKoy(qint64 simdiki);
-    // Starts the pass off the interface thread; a running one is stopped.
-    void arkadaAra(const AramaGecisi& gecis);
+    // The cursor once the rows are in: the caller's placing when one waits,
+    // otherwise the search's rules.
+    void imleciYerlestir(qint64 simdiki);
+    // Starts the pass off the interface thread, for the order of sutun (-1:
+    // the list's own); a running one is stopped.
+    void arkadaAra(const AramaGecisi& gecis, int sutun);
+    // The header's arrow shows the order in force.
+    void basligiGoster();
     // Stops the running pass; its rows, should they come, are not put in.
     void durdur();
 
@@ -247,4 +291,7 @@ private:
     // The search the running pass is for, to run again when the list or its
     // order changed under it.
     AramaGecisi calisan_;
+    int calisanSutun_ = -1;
+    // Places the cursor once the running pass's rows are in (a save, a delete).
+    std::function<void()> sonra_;
 };

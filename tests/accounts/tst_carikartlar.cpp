@@ -103,6 +103,7 @@ private slots:
     void arama_data();
     void arama();
     void aramaTemizleninceImlecKalir();
+    void escAramayiTemizler();
     void basliktanSiralama();
     void tumunuSecKopyala();
     void adresDefterineEkle();
@@ -520,7 +521,8 @@ void TstCarikartlar::arama() {
     QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LAra"))->buddy(), ara);
     yaz(ara, aranan);
     QCOMPARE(unvanlar(w.model()), beklenen);
-    QCOMPARE(sayi->text(), QStringLiteral("%1 kart").arg(beklenen.size()));
+    QCOMPARE(sayi->text(), aranan.isEmpty() ? QStringLiteral("8 kart")
+                                            : QStringLiteral("%1 / 8 kart").arg(beklenen.size()));
     ara->clear();
     QCOMPARE(w.model()->rowCount(), 8);
 }
@@ -550,6 +552,31 @@ void TstCarikartlar::aramaTemizleninceImlecKalir() {
     // A search that hides the current card makes the first card shown current.
     yaz(ara, QStringLiteral("cem"));
     QCOMPARE(seciliUnvan(&w), QStringLiteral("Cem Yapı"));
+}
+
+// Esc in "Ara" with a text clears the search, the card current staying
+// current; Esc in the empty field closes the window.
+void TstCarikartlar::escAramayiTemizler() {
+    HesapOrtami o;
+    kartlarKur(o);
+    TFCarikartlar w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    auto* ara = w.findChild<QLineEdit*>(QStringLiteral("EAra"));
+    ara->setFocus();
+    QTRY_VERIFY(ara->hasFocus());
+    yaz(ara, QStringLiteral("ş"));
+    satirSec(&w, 1);
+    const QString simdiki = seciliUnvan(&w);
+    QTest::keyClick(ara, Qt::Key_Escape);
+    QVERIFY(w.isVisible());
+    QCOMPARE(ara->text(), QString());
+    QCOMPARE(w.model()->rowCount(), 8);
+    QCOMPARE(seciliUnvan(&w), simdiki);
+    QCOMPARE(w.findChild<QLabel*>(QStringLiteral("LSayi"))->text(), QStringLiteral("8 kart"));
+    QTest::keyClick(ara, Qt::Key_Escape);
+    QVERIFY(!w.isVisible());
 }
 
 // A header click orders by that column in Turkish order, a second click the

@@ -10,10 +10,14 @@
 #include "aramacubugu.h"
 #include "baglanti.h"
 #include "kayitortami.h"
+#include "listepencere.h"
+#include "mesaj.h"
 #include "moduller.h"
 #include "sayfalimodel.h"
 #include "siraanahtari.h"
+#include "tfadreslernew.h"
 #include "tfajanda.h"
+#include "tfnotlarnew.h"
 #include "umainform.h"
 #include "zaman.h"
 
@@ -152,6 +156,16 @@ private slots:
     void sonYazilanKazanir();
     void aramadaBasliktanSiralamaArkada();
     void buyukListedeAramaVeKapatma();
+    void aramadaKayittanSonra_data();
+    void aramadaKayittanSonra();
+    void aramadaSildiktenSonra_data();
+    void aramadaSildiktenSonra();
+    void yenilemedeKapatma();
+    void basliktanSiralamaArkada();
+    void sayiSatiri_data();
+    void sayiSatiri();
+    void escAramayiTemizler_data();
+    void escAramayiTemizler();
 };
 
 void TstListeArama::turkceArama_data() {
@@ -518,6 +532,303 @@ void TstListeArama::buyukListedeAramaVeKapatma() {
     QVERIFY2(sure.elapsed() * 2 < gecis,
              qPrintable(
                  QStringLiteral("kapanış %1 ms, bir geçiş %2 ms").arg(sure.elapsed()).arg(gecis)));
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+void TstListeArama::aramadaKayittanSonra_data() {
+    QTest::addColumn<QString>("modul");
+    QTest::addColumn<QString>("alan");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<QString>("yeni");
+    QTest::addColumn<bool>("aramaKalir");
+    QTest::addColumn<int>("satirSayisi");
+    QTest::newRow("contact the search finds") << "FADRESLER"
+                                              << "Ad"
+                                              << "ı"
+                                              << "Kırmızı" << true << 5;
+    QTest::newRow("contact the search hides") << "FADRESLER"
+                                              << "Ad"
+                                              << "ı"
+                                              << "Zeki" << false << 6;
+    QTest::newRow("note the search finds") << "FNOTLAR"
+                                           << "Aciklama"
+                                           << "alış"
+                                           << "Alış listesi" << true << 2;
+    QTest::newRow("note the search hides") << "FNOTLAR"
+                                           << "Aciklama"
+                                           << "alış"
+                                           << "Bakkal" << false << 4;
+}
+
+// A new row saved under a search: the rows found are read again off the
+// interface thread while the grid keeps what it shows; then the new row is
+// current, under the search when it finds the row, otherwise with the search
+// cleared so that the row is seen.
+void TstListeArama::aramadaKayittanSonra() {
+    QFETCH(QString, modul);
+    QFETCH(QString, alan);
+    QFETCH(QString, aranan);
+    QFETCH(QString, yeni);
+    QFETCH(bool, aramaKalir);
+    QFETCH(int, satirSayisi);
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    ArkadaAra arka;
+    araAlani(w)->setText(aranan);
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    const QList<qint64> bulunan = siranolar(w);
+
+    bool kaydedildi = false;
+    ModalGelince([&](QDialog* d) {
+        QLineEdit* e = nullptr;
+        if (auto* a = qobject_cast<TFAdreslernew*>(d)) e = a->EAd;
+        if (auto* n = qobject_cast<TFNotlarnew*>(d)) e = n->EAciklama;
+        QVERIFY(e);
+        Yaz(e, yeni);
+        QTest::keyClick(e, Qt::Key_F9);
+        kaydedildi = d->result() == 1;
+    });
+    QTest::keyClick(izgara(w), Qt::Key_F7);
+    QVERIFY(kaydedildi);
+    QVERIFY(izgara(w)->araniyor());
+    QVERIFY(w->findChild<AramaCubugu*>()->araniyor());
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LAraniyor"))->text(),
+             QStringLiteral("Aranıyor ..."));
+    QCOMPARE(siranolar(w), bulunan);
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QVERIFY(!w->findChild<AramaCubugu*>()->araniyor());
+    QCOMPARE(guncel(w, alan), yeni);
+    QCOMPARE(araAlani(w)->text(), aramaKalir ? aranan : QString());
+    QCOMPARE(izgara(w)->modeli()->rowCount(), satirSayisi);
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+void TstListeArama::aramadaSildiktenSonra_data() {
+    QTest::addColumn<QString>("silinecek");
+    QTest::addColumn<QString>("beklenen");
+    // "ı" finds Çetin (4, Cem Yapı), Irmak (2), Işıl (3), İsmail (1); the row before by Sirano
+    // becomes current, or, when the search hides it, the row before in the grid.
+    QTest::newRow("Sirano - 1 found") << "Işıl"
+                                      << "Irmak";
+    QTest::newRow("Sirano - 1 not there") << "İsmail"
+                                          << "Işıl";
+    QTest::newRow("Sirano - 1 found after it") << "Irmak"
+                                               << "İsmail";
+    QTest::newRow("first row") << "Çetin"
+                               << "Işıl";
+}
+
+// A delete under a search reads the rows found again off the interface
+// thread; the search stays, and the pattern's row is current.
+void TstListeArama::aramadaSildiktenSonra() {
+    QFETCH(QString, silinecek);
+    QFETCH(QString, beklenen);
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    ArkadaAra arka;
+    araAlani(w)->setText(QStringLiteral("ı"));
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    const QString ad = QStringLiteral("Ad");
+    QCOMPARE(alanlar(w, ad), QStringList({"Çetin", "Irmak", "Işıl", "İsmail"}));
+    izgara(w)->satiraGit(alanlar(w, ad).indexOf(silinecek));
+    const QStringList once = alanlar(w, ad);
+    MesajTest::CevapEkle(1);
+    QTest::keyClick(izgara(w), Qt::Key_F3);
+    QVERIFY(izgara(w)->araniyor());
+    QCOMPARE(izgara(w)->modeli()->rowCount(), 4);
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QStringList kalan = once;
+    kalan.removeOne(silinecek);
+    QCOMPARE(alanlar(w, ad), kalan);
+    QCOMPARE(guncel(w, ad), beklenen);
+    QCOMPARE(araAlani(w)->text(), QStringLiteral("ı"));
+}
+
+// The window closed while the rows found are read again gives the pass up:
+// nothing is put in, nothing is reported.
+void TstListeArama::yenilemedeKapatma() {
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QPointer<QWidget> w = p.ac(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    ArkadaAra arka;
+    araAlani(w)->setText(QStringLiteral("ı"));
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    izgara(w)->satiraGit(0);
+    MesajTest::CevapEkle(1);
+    QTest::keyClick(izgara(w), Qt::Key_F3);
+    QVERIFY(izgara(w)->araniyor());
+    w->close();
+    QTRY_VERIFY(w.isNull());
+    QTest::qWait(50);
+    QCOMPARE(o.deger(QStringLiteral("Select Count(*) From Adresler")).toInt(), 4);
+    QCOMPARE(MesajTest::Gosterilenler().size(), 1);  // the delete confirmation alone
+}
+
+// A header click on a large list without a search orders it by a pass off
+// the interface thread: the grid keeps its rows and its arrow meanwhile, the
+// last of quick clicks is the order that comes in, and the row current stays
+// current.
+void TstListeArama::basliktanSiralamaArkada() {
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    const QString ad = QStringLiteral("Ad");
+    const QString soyad = QStringLiteral("Soyad");
+    QHeaderView* baslik = izgara(w)->horizontalHeader();
+    izgara(w)->satiraGit(1);
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+    const QStringList kendi = alanlar(w, ad);
+    int yenilenen = 0;
+    connect(izgara(w)->modeli(), &QAbstractItemModel::modelReset, w, [&] { ++yenilenen; });
+
+    ArkadaAra arka;
+    basligaTikla(w, 1);
+    basligaTikla(w, 1);  // by last name, descending: the last click
+    QVERIFY(izgara(w)->araniyor());
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LAraniyor"))->text(),
+             QStringLiteral("Sıralanıyor ..."));
+    QCOMPARE(alanlar(w, ad), kendi);
+    QVERIFY(!baslik->isSortIndicatorShown());
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QTest::qWait(50);
+    QCOMPARE(yenilenen, 1);
+    QCOMPARE(alanlar(w, soyad), QStringList({"Şahin", "Öz", "Işık", "Can", "Ak"}));
+    QVERIFY(baslik->isSortIndicatorShown());
+    QCOMPARE(baslik->sortIndicatorSection(), 1);
+    QCOMPARE(baslik->sortIndicatorOrder(), Qt::DescendingOrder);
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+    QCOMPARE(w->findChild<QLabel*>(QStringLiteral("LSayi"))->text(), QStringLiteral("5 kişi"));
+
+    // A search typed while an order is read comes in in that order.
+    basligaTikla(w, 0);
+    aramaYaz(w, QStringLiteral("c"));  // Cem, Cem Yapı (Çetin), Can (Işıl)
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QCOMPARE(alanlar(w, ad), QStringList({"Cem", "Çetin", "Işıl"}));
+    QCOMPARE(baslik->sortIndicatorSection(), 0);
+    QCOMPARE(baslik->sortIndicatorOrder(), Qt::AscendingOrder);
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+
+    // Cleared under that order, the whole list is read in it by a pass.
+    araAlani(w)->clear();
+    QVERIFY(izgara(w)->araniyor());
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QCOMPARE(alanlar(w, ad), kendi);  // by first name: the list's own order here
+    QCOMPARE(baslik->sortIndicatorSection(), 0);
+    QVERIFY(baslik->isSortIndicatorShown());
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+
+    // Two more clicks, descending then the list's own order, without the arrow.
+    basligaTikla(w, 0);
+    basligaTikla(w, 0);
+    QTRY_VERIFY(!izgara(w)->araniyor());
+    QCOMPARE(alanlar(w, ad), kendi);
+    QVERIFY(!baslik->isSortIndicatorShown());
+    QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
+    QVERIFY(KayitOrtami::mesajlar().isEmpty());
+}
+
+void TstListeArama::sayiSatiri_data() {
+    QTest::addColumn<QString>("modul");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<QString>("hepsi");
+    QTest::addColumn<QString>("bulunan");
+    QTest::newRow("contacts") << "FADRESLER"
+                              << "ı"
+                              << "5 kişi"
+                              << "4 / 5 kişi";
+    QTest::newRow("notes") << "FNOTLAR"
+                           << "alış"
+                           << "3 not"
+                           << "1 / 3 not";
+    QTest::newRow("appointments") << "FAJANDA"
+                                  << "qqq"
+                                  << "3 randevu"
+                                  << "0 / 3 randevu";
+}
+
+// The count line under each list: the rows of the list, under a search the
+// rows found of them; searched at once or off the interface thread alike.
+void TstListeArama::sayiSatiri() {
+    QFETCH(QString, modul);
+    QFETCH(QString, aranan);
+    QFETCH(QString, hepsi);
+    QFETCH(QString, bulunan);
+    QCOMPARE(SayiMetni(1245, -1, QStringLiteral("kişi")), QStringLiteral("1.245 kişi"));
+    QCOMPARE(SayiMetni(12, 1245, QStringLiteral("kişi")), QStringLiteral("12 / 1.245 kişi"));
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QWidget* w = p.ac(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    auto* sayi = w->findChild<QLabel*>(QStringLiteral("LSayi"));
+    QVERIFY(sayi && sayi->isVisible());
+    QCOMPARE(sayi->text(), hepsi);
+    aramaYaz(w, aranan);
+    QCOMPARE(sayi->text(), bulunan);
+    araAlani(w)->clear();
+    QCOMPARE(sayi->text(), hepsi);
+    ArkadaAra arka;
+    araAlani(w)->setText(aranan);
+    QCOMPARE(sayi->text(), hepsi);  // the rows shown until the pass is over
+    QTRY_COMPARE(sayi->text(), bulunan);
+}
+
+void TstListeArama::escAramayiTemizler_data() {
+    QTest::addColumn<QString>("modul");
+    QTest::addColumn<QString>("aranan");
+    QTest::addColumn<QString>("alan");
+    QTest::newRow("contacts") << "FADRESLER"
+                              << "ış"
+                              << "Ad";
+    QTest::newRow("notes") << "FNOTLAR"
+                           << "ş"
+                           << "Aciklama";
+    QTest::newRow("appointments") << "FAJANDA"
+                                  << "ı"
+                                  << "Aciklama";
+}
+
+// Esc in the search field with a text clears the search, the row current
+// staying current; the second Esc, in the empty field, closes the window.
+void TstListeArama::escAramayiTemizler() {
+    QFETCH(QString, modul);
+    QFETCH(QString, aranan);
+    QFETCH(QString, alan);
+    KayitOrtami o;
+    ornekler(o);
+    Pencereler p(o);
+    QPointer<QWidget> w = p.ac(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    const int hepsi = izgara(w)->modeli()->rowCount();
+    p.ana.activateWindow();
+    izgara(w)->setFocus();
+    QTest::keyClick(izgara(w), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(araAlani(w)->hasFocus());
+    Yaz(araAlani(w), aranan);
+    QCOMPARE(izgara(w)->modeli()->rowCount(), 2);
+    izgara(w)->satiraGit(1);
+    const QString simdiki = guncel(w, alan);
+
+    QTest::keyClick(araAlani(w), Qt::Key_Escape);
+    QVERIFY(!w.isNull());
+    QVERIFY(w->isVisible());
+    QCOMPARE(araAlani(w)->text(), QString());
+    QCOMPARE(izgara(w)->modeli()->rowCount(), hepsi);
+    QCOMPARE(guncel(w, alan), simdiki);
+    QVERIFY(araAlani(w)->hasFocus());
+
+    QTest::keyClick(araAlani(w), Qt::Key_Escape);
+    QTRY_VERIFY(w.isNull() || !w->isVisible());
     QVERIFY(KayitOrtami::mesajlar().isEmpty());
 }
 
