@@ -5,8 +5,10 @@
 // alarms of repeating appointments' later occurrences and of birthdays.
 #include <sqlite3.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -15,6 +17,7 @@
 #include <QtTest>
 
 #include "ajandatest.h"
+#include "alanlar.h"
 #include "alarm.h"
 #include "ayarlar.h"
 #include "dbhatasi.h"
@@ -133,6 +136,8 @@ private slots:
     void aktarilanDosyaninEskiAlarmlari();
     void elliKacirilanTekListe();
     void kaydedilemeyenErtelemeListedeKalir();
+    void kilitliDosyadaPencereAcikKalir_data();
+    void kilitliDosyadaPencereAcikKalir();
     void kilitIkiTikBoyunca();
     void alarmPenceresindeGelenTik();
     void tepsisizMasaustu();
@@ -344,6 +349,9 @@ void TstAlarmlar::kaydedilemeyenErtelemeListedeKalir() {
                             auto* a = qobject_cast<TFAjandaalarm*>(d);
                             QVERIFY(a);
                             a->findChild<QPushButton*>(QStringLiteral("BErtele10"))->click();
+                            // Not stored: the window stays until the user gives up.
+                            QVERIFY(a->isVisible());
+                            a->close();
                         },
                         [&](QDialog* d) {
                             auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
@@ -359,6 +367,71 @@ void TstAlarmlar::kaydedilemeyenErtelemeListedeKalir() {
              QStringList{QStringLiteral("Kayıt yapılırken bir hata oluştu !..")});
     QCOMPARE(kalan, 6);
     QCOMPARE(o.oku(QStringLiteral("k0")).alarmdak, 1);
+}
+
+// Another program holds the file when the user dismisses the alarm or sets
+// it again: the user is told, and the window stays with what was chosen, so
+// that "Çıkış" once the lock has gone stores it; the alarm is not lost.
+void TstAlarmlar::kilitliDosyadaPencereAcikKalir_data() {
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<bool>("yenidenUyar");
+    QTest::addColumn<QString>("kutulardaki");
+    QTest::addColumn<int>("alarmvar");
+    QTest::addColumn<int>("alarmdak");
+    QTest::newRow("dismissed") << QStringLiteral("BCikis") << false
+                               << QStringLiteral("11.12.2026 10:15") << 1 << 15;
+    QTest::newRow("set again ten minutes on")
+        << QStringLiteral("BErtele10") << true << QStringLiteral("11.12.2026 10:25") << 2 << 25;
+}
+
+void TstAlarmlar::kilitliDosyadaPencereAcikKalir() {
+    QFETCH(QString, dugme);
+    QFETCH(bool, yenidenUyar);
+    QFETCH(QString, kutulardaki);
+    QFETCH(int, alarmvar);
+    QFETCH(int, alarmdak);
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("kilitli"), kGun, 10, 15);
+    saat(kGun, QTime(10, 14));
+    Program p(o.dm);
+    sqlite3* baska = nullptr;
+    QCOMPARE(sqlite3_open(o.dm.VeritabaniYolu().toUtf8().constData(), &baska), SQLITE_OK);
+    bool acikKaldi = false;
+    bool isaretli = !yenidenUyar;
+    QString mesaj, kutular;
+    ModalSurucu surucu(
+        {[&](QDialog* d) {
+             auto* a = qobject_cast<TFAjandaalarm*>(d);
+             QVERIFY(a);
+             // The lock is taken while the window is up; the program's wait
+             // for it is cut short to keep the test quick.
+             sqlite3_busy_timeout(o.dm.DB_Zafo.handle(), 100);
+             QCOMPARE(sqlite3_exec(baska, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+             a->findChild<QPushButton*>(dugme)->click();
+             acikKaldi = a->isVisible() && !a->Kaydedildi();
+             mesaj = a->EMesaj->toPlainText();
+             isaretli = a->EUyari->isChecked();
+             kutular = a->EUyarigun->text() + QLatin1Char(' ') + a->EUyarisaat->text() +
+                       QLatin1Char(':') + a->EUyaridak->text();
+             sqlite3_exec(baska, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_busy_timeout(o.dm.DB_Zafo.handle(), 5000);
+         },
+         // Tried again, the lock gone.
+         [](QDialog* d) { qobject_cast<TFAjandaalarm*>(d)->BCikis->click(); }});
+    saat(kGun, QTime(10, 15, 3));
+    p.pencere.ZamanlayiciIsle();
+    sqlite3_close(baska);
+    QCOMPARE(surucu.kalan(), 0);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QVERIFY(acikKaldi);
+    QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Duz),
+             QStringList{QStringLiteral("Kayıt yapılırken bir hata oluştu !..")});
+    QCOMPARE(mesaj, QStringLiteral("kilitli"));
+    QCOMPARE(isaretli, yenidenUyar);
+    QCOMPARE(kutular, kutulardaki);
+    const auto satir = o.oku(QStringLiteral("kilitli"));
+    QCOMPARE(satir.alarmvar, alarmvar);
+    if (alarmvar == 2) QCOMPARE(satir.alarmsaat * 60 + satir.alarmdak, 10 * 60 + alarmdak);
 }
 
 void TstAlarmlar::elliKacirilanTekListe() {
