@@ -1,5 +1,7 @@
 #include "ayarlar.h"
 
+#include <QMutex>
+
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "sorgu.h"
@@ -19,15 +21,29 @@ QString Oku(Baglanti& db, const QString& ad, const QString& varsayilan) {
     return deger;
 }
 
-void Yaz(Baglanti& db, const QString& ad, const QString& deger) {
-    Sorgu q(db);
-    q.setSql(QStringLiteral("Insert Or Replace Into Ayarlar (Ad, Deger) Values (:Ad, :Deger)"));
-    q.paramText(QStringLiteral("Ad"), ad);
-    q.paramText(QStringLiteral("Deger"), deger);
-    q.Execute();
+namespace {
+
+// The birthday reminder as last read, with the file's content version then.
+// The alarm check asks for it every minute; it is read from the file again
+// only once something was committed to the file since, or it was replaced.
+struct DogumGunuOnbellegi {
+    QMutex kilit;
+    Baglanti::Surum surum;
+    DogumGunuHatirlatma ayar;
+};
+
+DogumGunuOnbellegi& onbellek() {
+    static DogumGunuOnbellegi o;
+    return o;
 }
 
-DogumGunuHatirlatma DogumGunuOku(Baglanti& db) {
+void onbellegiBosalt() {
+    DogumGunuOnbellegi& o = onbellek();
+    const QMutexLocker kilit(&o.kilit);
+    o.surum = {};
+}
+
+DogumGunuHatirlatma dogumGunuDosyadan(Baglanti& db) {
     DogumGunuHatirlatma a;
     a.acik =
         Oku(db, QStringLiteral("DogumGunuHatirlat"), QStringLiteral("1")) != QLatin1String("0");
@@ -38,6 +54,36 @@ DogumGunuHatirlatma DogumGunuOku(Baglanti& db) {
     bool sayi = false;
     const int once = Oku(db, QStringLiteral("DogumGunuOnceGun"), QStringLiteral("0")).toInt(&sayi);
     if (sayi && once >= 0 && once <= 60) a.onceGun = once;
+    return a;
+}
+
+}  // namespace
+
+void Yaz(Baglanti& db, const QString& ad, const QString& deger) {
+    // Written inside a transaction not yet committed, the file's content
+    // version has not moved: what is kept is dropped here already.
+    onbellegiBosalt();
+    Sorgu q(db);
+    q.setSql(QStringLiteral("Insert Or Replace Into Ayarlar (Ad, Deger) Values (:Ad, :Deger)"));
+    q.paramText(QStringLiteral("Ad"), ad);
+    q.paramText(QStringLiteral("Deger"), deger);
+    q.Execute();
+}
+
+DogumGunuHatirlatma DogumGunuOku(Baglanti& db) {
+    const Baglanti::Surum surum = db.IcerikSurumu();
+    DogumGunuOnbellegi& o = onbellek();
+    {
+        const QMutexLocker kilit(&o.kilit);
+        if (o.surum == surum) return o.ayar;
+    }
+    const DogumGunuHatirlatma a = dogumGunuDosyadan(db);
+    // Kept only when nothing was committed meanwhile.
+    if (db.IcerikSurumu() == surum) {
+        const QMutexLocker kilit(&o.kilit);
+        o.surum = surum;
+        o.ayar = a;
+    }
     return a;
 }
 

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+#include <cstring>
 
 #include "ajandatest.h"
 #include "alanlar.h"
@@ -106,6 +107,24 @@ void kisiEkle(AjandaOrtami& o, const QString& ad, const QString& soyad, const QD
               .arg(ad, soyad, dogum.toString(QStringLiteral("yyyy-MM-dd"))));
 }
 
+// Statements that read the program's named settings (table Ayarlar), on any
+// connection opened while counting is on.
+int& ayarOkumalari() {
+    static int n = 0;
+    return n;
+}
+
+int ayarIzle(unsigned, void*, void* komut, void*) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(komut));
+    if (sql && std::strstr(sql, "From Ayarlar")) ++ayarOkumalari();
+    return 0;
+}
+
+int ayarIzleyiciKur(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, ayarIzle, nullptr);
+    return SQLITE_OK;
+}
+
 // The main window on the test's file; its start-up check has run.
 struct Program {
     explicit Program(TDm& dm, bool tepsi = true) : pencere(dm, tepsi) {
@@ -148,6 +167,7 @@ private slots:
     void kapaliykenKacanGunlukTekrarTekListe();
     void dogumGunuUyarisi_data();
     void dogumGunuUyarisi();
+    void dogumGunuAyariBirKezOkunur();
 };
 
 void TstAlarmlar::pencereAcikken() {
@@ -807,3 +827,64 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_alarmlar.moc"
+
+// The birthday reminder's setting is read once, not at every minute's check
+// (the resident program closes the file between checks), and read again
+// once the file's settings change: by another program, or by this one's
+// save as "Çalışma Parametreleri" makes it.
+void TstAlarmlar::dogumGunuAyariBirKezOkunur() {
+    AjandaOrtami o;
+    const QDate gun(2027, 3, 20);
+    kisiEkle(o, QStringLiteral("Çağrı"), QStringLiteral("Öztürk"), QDate(1990, 3, 20));
+    kisiEkle(o, QStringLiteral("Ayşe"), QStringLiteral("Işık"), QDate(1985, 3, 21));
+    Ayarlar::DogumGunuHatirlatma ayar;
+    ayar.saat = QTime(8, 30);
+    QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
+    saat(gun, QTime(7, 58));
+    QList<Uyarilan> gorulen;
+    ModalSurucu surucu({uyarilan(&gorulen), uyarilan(&gorulen)});
+    Program p(o.dm);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(ayarIzleyiciKur));
+    saat(gun, QTime(7, 59));
+    p.pencere.ZamanlayiciIsle();
+    ayarOkumalari() = 0;
+    for (int dk = 0; dk < 10; ++dk) {
+        saat(gun, QTime(8, dk));
+        p.pencere.ZamanlayiciIsle();
+    }
+    const int okuma = ayarOkumalari();
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(ayarIzleyiciKur));
+    QCOMPARE(okuma, 0);
+
+    // Another program moves the reminder to 08:40.
+    sqlite3* baska = nullptr;
+    QCOMPARE(sqlite3_open(o.dm.VeritabaniYolu().toUtf8().constData(), &baska), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(baska, "UPDATE Ayarlar SET Deger='08:40' WHERE Ad='DogumGunuSaati'",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(baska);
+    for (const QTime& t : {QTime(8, 30), QTime(8, 31), QTime(8, 39)}) {
+        saat(gun, t);
+        p.pencere.ZamanlayiciIsle();
+    }
+    QCOMPARE(gorulen.size(), 0);
+    saat(gun, QTime(8, 40, 2));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 1);
+    QCOMPARE(gorulen[0].randevu, QStringLiteral("Gün: 20.03.2027"));
+
+    // The next day's reminder set to 08:20 in this program.
+    ayar.saat = QTime(8, 20);
+    o.dm.DB_Zafo.AcmayaCalis();
+    QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
+    for (const QTime& t : {QTime(8, 0), QTime(8, 19)}) {
+        saat(gun.addDays(1), t);
+        p.pencere.ZamanlayiciIsle();
+    }
+    QCOMPARE(gorulen.size(), 1);
+    saat(gun.addDays(1), QTime(8, 20, 2));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 2);
+    QCOMPARE(gorulen[1].randevu, QStringLiteral("Gün: 21.03.2027"));
+    QCOMPARE(surucu.beklenmeyen(), 0);
+}
