@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QtTest>
 #include <cstring>
+#include <initializer_list>
+#include <optional>
 
 #include "ajandatest.h"
 #include "alanlar.h"
@@ -132,6 +134,29 @@ struct Program {
         QCoreApplication::processEvents();
     }
     TFMainform pencere;
+};
+
+// The main window's ticks at these times of a day, one after the other.
+void tikla(Program& p, const QDate& gun, std::initializer_list<QTime> saatler) {
+    for (const QTime& t : saatler) {
+        saat(gun, t);
+        p.pencere.ZamanlayiciIsle();
+    }
+}
+
+// A weekly series of Mondays from 22 March 2027 without the first one's own
+// alarm, written the day before; the program started on Monday 29 March at
+// 09:40, before that occurrence's alarm (09:45).
+struct PazartesiSerisi {
+    PazartesiSerisi() {
+        saat(gun.addDays(-1), QTime(12, 0));
+        haftalikSeri(o, QStringLiteral("SERI"), QDate(2027, 3, 22), false);
+        saat(gun, QTime(9, 40));
+        p.emplace(o.dm);
+    }
+    AjandaOrtami o;
+    const QDate gun{2027, 3, 29};
+    std::optional<Program> p;
 };
 
 }  // namespace
@@ -660,12 +685,10 @@ void TstAlarmlar::tekrarinSonrakiUyarilari() {
 }
 
 void TstAlarmlar::ertelenenTekrarBirKezGelir() {
-    AjandaOrtami o;
-    const QDate gun(2027, 3, 29);
-    saat(gun.addDays(-1), QTime(12, 0));
-    haftalikSeri(o, QStringLiteral("SERI"), QDate(2027, 3, 22), false);
-    saat(gun, QTime(9, 40));
-    Program p(o.dm);
+    PazartesiSerisi s;
+    AjandaOrtami& o = s.o;
+    Program& p = *s.p;
+    const QDate gun = s.gun;
     QList<Uyarilan> gorulen;
     ModalSurucu surucu({uyarilan(&gorulen, "BErtele10"), uyarilan(&gorulen), uyarilan(&gorulen)});
     saat(gun, QTime(9, 45, 3));
@@ -675,10 +698,7 @@ void TstAlarmlar::ertelenenTekrarBirKezGelir() {
     // That occurrence alone is set again; the first row stays as it was.
     QCOMPARE(seriOku(o, QStringLiteral("SERI")).ertelenen, QDateTime(gun, QTime(9, 55)));
     QCOMPARE(o.oku(QStringLiteral("SERI")).alarmvar, 1);
-    for (const QTime& t : {QTime(9, 50), QTime(9, 54, 30)}) {
-        saat(gun, t);
-        p.pencere.ZamanlayiciIsle();
-    }
+    tikla(p, gun, {QTime(9, 50), QTime(9, 54, 30)});
     QCOMPARE(gorulen.size(), 1);
     saat(gun, QTime(9, 55, 2));
     p.pencere.ZamanlayiciIsle();
@@ -686,10 +706,7 @@ void TstAlarmlar::ertelenenTekrarBirKezGelir() {
     QCOMPARE(gorulen[1].kacirilan, QString());
     QCOMPARE(gorulen[1].randevu, QStringLiteral("Randevu: 29.03.2027 10:00"));
     // Back once: not again that day.
-    for (const QTime& t : {QTime(9, 56), QTime(10, 5), QTime(23, 0)}) {
-        saat(gun, t);
-        p.pencere.ZamanlayiciIsle();
-    }
+    tikla(p, gun, {QTime(9, 56), QTime(10, 5), QTime(23, 0)});
     QCOMPARE(gorulen.size(), 2);
     // The series goes on the next Monday.
     saat(gun.addDays(7), QTime(9, 45, 1));
@@ -700,12 +717,9 @@ void TstAlarmlar::ertelenenTekrarBirKezGelir() {
 }
 
 void TstAlarmlar::uykudaKacanTekrarBirKez() {
-    AjandaOrtami o;
-    const QDate gun(2027, 3, 29);
-    saat(gun.addDays(-1), QTime(12, 0));
-    haftalikSeri(o, QStringLiteral("SERI"), QDate(2027, 3, 22), false);
-    saat(gun, QTime(9, 40));
-    Program p(o.dm);
+    PazartesiSerisi s;
+    Program& p = *s.p;
+    const QDate gun = s.gun;
     QList<Uyarilan> gorulen;
     ModalSurucu surucu({uyarilan(&gorulen)});
     // Asleep from 9:40 to 10:30.
@@ -778,10 +792,7 @@ void TstAlarmlar::dogumGunuUyarisi() {
         Program p(o.dm);
         // Minute by minute around the chosen time of each day up to the birthday.
         for (QDate g = dogumGunu.addDays(-3); g <= dogumGunu; g = g.addDays(1)) {
-            for (const QTime& t : {QTime(8, 29), QTime(8, 30, 4), QTime(8, 31), QTime(23, 59)}) {
-                saat(g, t);
-                p.pencere.ZamanlayiciIsle();
-            }
+            tikla(p, g, {QTime(8, 29), QTime(8, 30, 4), QTime(8, 31), QTime(23, 59)});
         }
         QCOMPARE(surucu.beklenmeyen(), 0);
     }
@@ -863,10 +874,7 @@ void TstAlarmlar::dogumGunuAyariBirKezOkunur() {
                           nullptr, nullptr, nullptr),
              SQLITE_OK);
     sqlite3_close(baska);
-    for (const QTime& t : {QTime(8, 30), QTime(8, 31), QTime(8, 39)}) {
-        saat(gun, t);
-        p.pencere.ZamanlayiciIsle();
-    }
+    tikla(p, gun, {QTime(8, 30), QTime(8, 31), QTime(8, 39)});
     QCOMPARE(gorulen.size(), 0);
     saat(gun, QTime(8, 40, 2));
     p.pencere.ZamanlayiciIsle();
@@ -877,10 +885,7 @@ void TstAlarmlar::dogumGunuAyariBirKezOkunur() {
     ayar.saat = QTime(8, 20);
     o.dm.DB_Zafo.AcmayaCalis();
     QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
-    for (const QTime& t : {QTime(8, 0), QTime(8, 19)}) {
-        saat(gun.addDays(1), t);
-        p.pencere.ZamanlayiciIsle();
-    }
+    tikla(p, gun.addDays(1), {QTime(8, 0), QTime(8, 19)});
     QCOMPARE(gorulen.size(), 1);
     saat(gun.addDays(1), QTime(8, 20, 2));
     p.pencere.ZamanlayiciIsle();
