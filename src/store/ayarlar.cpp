@@ -8,9 +8,12 @@
 
 namespace Ayarlar {
 
-QString Oku(Baglanti& db, const QString& ad, const QString& varsayilan) {
-    QString deger = varsayilan;
-    Sessizce([&] {
+namespace {
+
+// The value of `ad` into `deger`, which keeps what it held when the file has
+// none; false when the file could not be read (locked, no such table).
+bool degerOku(Baglanti& db, const QString& ad, QString& deger) {
+    return Sessizce([&] {
         Sorgu q(db);
         q.setSql(QStringLiteral("Select Deger From Ayarlar Where Ad=:Ad"));
         q.paramText(QStringLiteral("Ad"), ad);
@@ -18,10 +21,7 @@ QString Oku(Baglanti& db, const QString& ad, const QString& varsayilan) {
         if (q.RecordCount() > 0 && !q.fieldIsNull(QStringLiteral("Deger")))
             deger = q.fieldText(QStringLiteral("Deger"));
     });
-    return deger;
 }
-
-namespace {
 
 // The birthday reminder as last read, with the file's content version then.
 // The alarm check asks for it every minute; it is read from the file again
@@ -43,21 +43,30 @@ void onbellegiBosalt() {
     o.surum = {};
 }
 
-DogumGunuHatirlatma dogumGunuDosyadan(Baglanti& db) {
-    DogumGunuHatirlatma a;
-    a.acik =
-        Oku(db, QStringLiteral("DogumGunuHatirlat"), QStringLiteral("1")) != QLatin1String("0");
-    const QTime saat =
-        QTime::fromString(Oku(db, QStringLiteral("DogumGunuSaati"), QStringLiteral("09:00")),
-                          QStringLiteral("HH:mm"));
+// The reminder as the file holds it; false (the defaults in place of what
+// could not be read) when the file could not be read.
+bool dogumGunuDosyadan(Baglanti& db, DogumGunuHatirlatma& a) {
+    QString acik = QStringLiteral("1"), saatMetni = QStringLiteral("09:00"),
+            onceMetni = QStringLiteral("0");
+    bool okundu = degerOku(db, QStringLiteral("DogumGunuHatirlat"), acik);
+    okundu = degerOku(db, QStringLiteral("DogumGunuSaati"), saatMetni) && okundu;
+    okundu = degerOku(db, QStringLiteral("DogumGunuOnceGun"), onceMetni) && okundu;
+    a.acik = acik != QLatin1String("0");
+    const QTime saat = QTime::fromString(saatMetni, QStringLiteral("HH:mm"));
     if (saat.isValid()) a.saat = saat;
     bool sayi = false;
-    const int once = Oku(db, QStringLiteral("DogumGunuOnceGun"), QStringLiteral("0")).toInt(&sayi);
+    const int once = onceMetni.toInt(&sayi);
     if (sayi && once >= 0 && once <= 60) a.onceGun = once;
-    return a;
+    return okundu;
 }
 
 }  // namespace
+
+QString Oku(Baglanti& db, const QString& ad, const QString& varsayilan) {
+    QString deger = varsayilan;
+    degerOku(db, ad, deger);
+    return deger;
+}
 
 void Yaz(Baglanti& db, const QString& ad, const QString& deger) {
     // Written inside a transaction not yet committed, the file's content
@@ -77,9 +86,11 @@ DogumGunuHatirlatma DogumGunuOku(Baglanti& db) {
         const QMutexLocker kilit(&o.kilit);
         if (o.surum == surum) return o.ayar;
     }
-    const DogumGunuHatirlatma a = dogumGunuDosyadan(db);
-    // Kept only when nothing was committed meanwhile.
-    if (db.IcerikSurumu() == surum) {
+    DogumGunuHatirlatma a;
+    const bool okundu = dogumGunuDosyadan(db, a);
+    // Kept only when it was read (not the defaults of a locked file) and
+    // nothing was committed meanwhile.
+    if (okundu && db.IcerikSurumu() == surum) {
         const QMutexLocker kilit(&o.kilit);
         o.surum = surum;
         o.ayar = a;

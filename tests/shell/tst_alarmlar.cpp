@@ -193,6 +193,7 @@ private slots:
     void dogumGunuUyarisi_data();
     void dogumGunuUyarisi();
     void dogumGunuAyariBirKezOkunur();
+    void kilitliykenOkunanAyarSaklanmaz();
 };
 
 void TstAlarmlar::pencereAcikken() {
@@ -892,4 +893,25 @@ void TstAlarmlar::dogumGunuAyariBirKezOkunur() {
     QCOMPARE(gorulen.size(), 2);
     QCOMPARE(gorulen[1].randevu, QStringLiteral("Gün: 21.03.2027"));
     QCOMPARE(surucu.beklenmeyen(), 0);
+}
+
+// Read while another program holds the file, the setting comes back as the
+// defaults; those are not kept for the next minutes as if the file said so.
+void TstAlarmlar::kilitliykenOkunanAyarSaklanmaz() {
+    AjandaOrtami o;
+    Ayarlar::DogumGunuHatirlatma ayar;
+    ayar.saat = QTime(7, 45);
+    ayar.onceGun = 2;
+    QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
+    sqlite3* baska = nullptr;
+    QCOMPARE(sqlite3_open(o.dm.VeritabaniYolu().toUtf8().constData(), &baska), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(baska, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(o.dm.DB_Zafo.handle(), 50);
+    QCOMPARE(Ayarlar::DogumGunuOku(o.dm.DB_Zafo).saat, QTime(9, 0));
+    sqlite3_exec(baska, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(baska);
+    sqlite3_busy_timeout(o.dm.DB_Zafo.handle(), 5000);
+    const Ayarlar::DogumGunuHatirlatma okunan = Ayarlar::DogumGunuOku(o.dm.DB_Zafo);
+    QCOMPARE(okunan.saat, QTime(7, 45));
+    QCOMPARE(okunan.onceGun, 2);
 }
