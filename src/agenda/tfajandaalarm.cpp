@@ -192,11 +192,13 @@ bool TFAjandaalarm::AlarmKaydet() {
     }
     GelenAlarm alarm = gosterilen;
     alarm.ajid = ajid;
-    const bool tamam =
+    kaydedildi_ =
         Sessizce([&] { AlarmDeposu::Sonuclandir(Q_Temp, alarm, EMesaj->toPlainText(), yeni); });
-    kaydedildi_ = tamam;
-    if (!tamam) DuzMesaj(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."));
-    return true;
+    // Not stored (the file locked or read-only): the alarm is still armed in
+    // the file, so the window stays with what the user chose, to be tried
+    // again, rather than closing as if it had been dismissed or set again.
+    if (!kaydedildi_) DuzMesaj(QStringLiteral("Kayıt yapılırken bir hata oluştu !.."));
+    return kaydedildi_;
 }
 
 void TFAjandaalarm::Ertele(int dakika) {

@@ -30,13 +30,14 @@ public:
     void Doldur(const GelenAlarm& alarm, const DuvarDakikasi& simdi);
 
     // Stores the description and the alarm of the row the window shows.
-    // Returns false when the alarm hour or minute is not a whole number.
+    // Returns false when the alarm hour or minute is not a whole number, or
+    // when the file did not take it (the user is told; the window stays).
     bool AlarmKaydet();
     // Tidies the hour and minute boxes; false (with the message shown) when
     // one of them is not a whole number.
     bool UyariSaatiDuzenle();
     // Whether the last "Çıkış" stored what the window shows; a failed save
-    // is told to the user and the window closes all the same.
+    // is told to the user and leaves the window open, as the user left it.
     bool Kaydedildi() const { return kaydedildi_; }
 
     QString ajid;
@@ -60,7 +61,8 @@ protected:
 
 private:
     void BCikisClick();
-    // "5 dk" ... "1 saat": set the alarm again that far from now and close.
+    // "5 dk" ... "1 saat": set the alarm again that far from now and close;
+    // not stored, the window stays with that day and time in its boxes.
     void Ertele(int dakika);
     bool kaydedildi_ = false;
 };

@@ -1,5 +1,7 @@
 #include "ayarlar.h"
 
+#include <QMutex>
+
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "sorgu.h"
@@ -11,6 +13,49 @@ namespace {
 // The table's name is one of ours, never a user's value.
 QString tabloAdi(Tablo tablo) {
     return tablo == Tablo::Esitleme ? QStringLiteral("EsitlemeAyari") : QStringLiteral("Ayarlar");
+}
+
+// The value of `ad` into `deger`, which keeps what it held when the file has
+// none; false when the file could not be read (locked, no such table).
+bool degerOku(Baglanti& db, const QString& ad, QString& deger) {
+    return Sessizce([&] { deger = Deger(db, Tablo::Program, ad, deger); });
+}
+
+// The birthday reminder as last read, with the file's content version then.
+// The alarm check asks for it every minute; it is read from the file again
+// only once something was committed to the file since, or it was replaced.
+struct DogumGunuOnbellegi {
+    QMutex kilit;
+    Baglanti::Surum surum;
+    DogumGunuHatirlatma ayar;
+};
+
+DogumGunuOnbellegi& onbellek() {
+    static DogumGunuOnbellegi o;
+    return o;
+}
+
+void onbellegiBosalt() {
+    DogumGunuOnbellegi& o = onbellek();
+    const QMutexLocker kilit(&o.kilit);
+    o.surum = {};
+}
+
+// The reminder as the file holds it; false (the defaults in place of what
+// could not be read) when the file could not be read.
+bool dogumGunuDosyadan(Baglanti& db, DogumGunuHatirlatma& a) {
+    QString acik = QStringLiteral("1"), saatMetni = QStringLiteral("09:00"),
+            onceMetni = QStringLiteral("0");
+    bool okundu = degerOku(db, QStringLiteral("DogumGunuHatirlat"), acik);
+    okundu = degerOku(db, QStringLiteral("DogumGunuSaati"), saatMetni) && okundu;
+    okundu = degerOku(db, QStringLiteral("DogumGunuOnceGun"), onceMetni) && okundu;
+    a.acik = acik != QLatin1String("0");
+    const QTime saat = QTime::fromString(saatMetni, QStringLiteral("HH:mm"));
+    if (saat.isValid()) a.saat = saat;
+    bool sayi = false;
+    const int once = onceMetni.toInt(&sayi);
+    if (sayi && once >= 0 && once <= 60) a.onceGun = once;
+    return okundu;
 }
 
 }  // namespace
@@ -27,11 +72,14 @@ QString Deger(Baglanti& db, Tablo tablo, const QString& ad, const QString& varsa
 
 QString Oku(Baglanti& db, const QString& ad, const QString& varsayilan) {
     QString deger = varsayilan;
-    Sessizce([&] { deger = Deger(db, Tablo::Program, ad, varsayilan); });
+    degerOku(db, ad, deger);
     return deger;
 }
 
 void Yaz(Baglanti& db, const QString& ad, const QString& deger, Tablo tablo) {
+    // Written inside a transaction not yet committed, the file's content
+    // version has not moved: what is kept is dropped here already.
+    onbellegiBosalt();
     Sorgu q(db);
     q.setSql(QStringLiteral("Insert Or Replace Into %1 (Ad, Deger) Values (:Ad, :Deger)")
                  .arg(tabloAdi(tablo)));
@@ -41,16 +89,21 @@ void Yaz(Baglanti& db, const QString& ad, const QString& deger, Tablo tablo) {
 }
 
 DogumGunuHatirlatma DogumGunuOku(Baglanti& db) {
+    const Baglanti::Surum surum = db.IcerikSurumu();
+    DogumGunuOnbellegi& o = onbellek();
+    {
+        const QMutexLocker kilit(&o.kilit);
+        if (o.surum == surum) return o.ayar;
+    }
     DogumGunuHatirlatma a;
-    a.acik =
-        Oku(db, QStringLiteral("DogumGunuHatirlat"), QStringLiteral("1")) != QLatin1String("0");
-    const QTime saat =
-        QTime::fromString(Oku(db, QStringLiteral("DogumGunuSaati"), QStringLiteral("09:00")),
-                          QStringLiteral("HH:mm"));
-    if (saat.isValid()) a.saat = saat;
-    bool sayi = false;
-    const int once = Oku(db, QStringLiteral("DogumGunuOnceGun"), QStringLiteral("0")).toInt(&sayi);
-    if (sayi && once >= 0 && once <= 60) a.onceGun = once;
+    const bool okundu = dogumGunuDosyadan(db, a);
+    // Kept only when it was read (not the defaults of a locked file) and
+    // nothing was committed meanwhile.
+    if (okundu && db.IcerikSurumu() == surum) {
+        const QMutexLocker kilit(&o.kilit);
+        o.surum = surum;
+        o.ayar = a;
+    }
     return a;
 }
 

@@ -26,6 +26,9 @@ struct DogumGunuHatirlatma {
     QTime saat = QTime(9, 0);
     int onceGun = 0;  // also this many days before; 0: only on the day
 };
+// Read from the file once, and again only after something was committed to
+// it (this program's save in "Çalışma Parametreleri", a restore, another
+// program), so the alarm check of every minute does not read it each time.
 DogumGunuHatirlatma DogumGunuOku(Baglanti& db);
 void DogumGunuYaz(Baglanti& db, const DogumGunuHatirlatma& ayar);
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -106,6 +107,31 @@ bool Baglanti::AcmayaCalis() {
         }
     }
     return db_ != nullptr;
+}
+
+Baglanti::Surum Baglanti::IcerikSurumu() const {
+    Surum s;
+    if (!db_) return s;
+    // The header's change counter (bytes 24-27), which every commit in
+    // rollback-journal mode raises, read through SQLite's own handle of the
+    // file: opening the file a second time here and closing it would drop
+    // the locks SQLite holds on it. Bytes 18 and 19 say 2 in WAL mode.
+    sqlite3_file* dosya = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &dosya) != SQLITE_OK ||
+        !dosya || !dosya->pMethods)
+        return s;
+    unsigned char baslik[10] = {};
+    if (dosya->pMethods->xRead(dosya, baslik, sizeof baslik, 18) != SQLITE_OK) return s;
+    if (baslik[0] == 2 || baslik[1] == 2) return s;
+    // The file itself: a restored copy has the same name but not the same inode.
+    struct stat bilgi {};
+    if (::stat(QFile::encodeName(yol_).constData(), &bilgi) != 0) return s;
+    s.aygit = quint64(bilgi.st_dev);
+    s.dugum = quint64(bilgi.st_ino);
+    s.sayac = (quint32(baslik[6]) << 24) | (quint32(baslik[7]) << 16) | (quint32(baslik[8]) << 8) |
+              quint32(baslik[9]);
+    s.gecerli = true;
+    return s;
 }
 
 void Baglanti::Close() {

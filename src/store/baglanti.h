@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <atomic>
 #include <functional>
 
@@ -52,6 +53,24 @@ public:
     }
 
     sqlite3* handle() const { return db_; }
+
+    // A version that changes whenever the file's contents change: at every
+    // commit, by this program or another (the sqlite3 shell), and when the
+    // file is replaced (a restore). What is read once and kept beside the
+    // file is read again when this differs. It survives closing and opening
+    // the connection, which the resident program does between its checks.
+    // Not valid (equal to none, so nothing is kept) while the file is closed
+    // or kept in WAL mode, where commits do not change the file's header.
+    struct Surum {
+        bool gecerli = false;
+        quint64 aygit = 0;
+        quint64 dugum = 0;
+        quint32 sayac = 0;
+        bool operator==(const Surum& o) const {
+            return gecerli && o.gecerli && aygit == o.aygit && dugum == o.dugum && sayac == o.sayac;
+        }
+    };
+    Surum IcerikSurumu() const;
 
 private:
     QString yol_;

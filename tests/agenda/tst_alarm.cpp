@@ -266,15 +266,23 @@ void TstAlarm::kayitHatasiBildirilir() {
     AjandaOrtami o;
     o.ekle(alarmSatiri("a", kBugun, 10, 15));
     Zaman::Ayarla(QDateTime(kBugun, QTime(10, 15)));
-    bool kapandi = false;
+    int sonuc = 1;
+    bool acikKaldi = false;
     ModalSurucu surucu({[&](QDialog* d) {
-        // The row cannot be written any more.
-        o.sql(QStringLiteral("Drop Table Ajanda"));
-        connect(d, &QDialog::finished, d, [&](int sonuc) { kapandi = sonuc == -1; });
-        qobject_cast<TFAjandaalarm*>(d)->BCikis->click();
-    }});
+                            // The row cannot be written any more.
+                            o.sql(QStringLiteral("Drop Table Ajanda"));
+                            connect(d, &QDialog::finished, d, [&](int s) { sonuc = s; });
+                            qobject_cast<TFAjandaalarm*>(d)->BCikis->click();
+                            // Not stored: the window stays, nothing pretends it was.
+                            acikKaldi =
+                                d->isVisible() && !qobject_cast<TFAjandaalarm*>(d)->Kaydedildi();
+                        },
+                        // The user gives up with the close box.
+                        [](QDialog* d) { d->close(); }});
     AlarmKontrol();
-    QVERIFY(kapandi);
+    QCOMPARE(surucu.kalan(), 0);
+    QVERIFY(acikKaldi);
+    QCOMPARE(sonuc, 0);
     QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Duz),
              QStringList{QStringLiteral("Kayıt yapılırken bir hata oluştu !..")});
 }

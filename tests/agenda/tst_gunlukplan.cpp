@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
+#include <initializer_list>
 
 #include "gunlukplan.h"
 #include "planyoneticisi.h"
@@ -35,6 +36,28 @@ struct Gorunum {
     GunlukPlanGorunumu v;
     QWidget* ic() { return v.viewport(); }
 };
+
+// The day the clocks go forward in Europe/Berlin (02:00 -> 03:00).
+const QDate kBaharGunu(2026, 3, 29);
+
+// One appointment "a" on that day from `bas` to `bit`, the view showing the
+// day from `ust` on; what placing it said (empty: placed).
+QString baharGununeYerlestir(Gorunum& g, QTime ust, QTime bas, QTime bit) {
+    g.v.setIlkGun(kBaharGunu);
+    g.v.ustSaatiAyarla(ust);
+    Randevu r = randevu(QStringLiteral("a"), 0, bas, 0, bit);
+    r.baslangic = QDateTime(kBaharGunu, bas);
+    r.bitis = QDateTime(kBaharGunu, bit);
+    return g.y.Yerlestir(r);
+}
+
+// The mouse pressed at `bas`, moved through `ara` to `hedef` and released there.
+void surukle(Gorunum& g, QPoint bas, std::initializer_list<QPoint> ara, QPoint hedef) {
+    QTest::mousePress(g.ic(), Qt::LeftButton, {}, bas);
+    for (const QPoint& n : ara) QTest::mouseMove(g.ic(), n);
+    QTest::mouseMove(g.ic(), hedef);
+    QTest::mouseRelease(g.ic(), Qt::LeftButton, {}, hedef);
+}
 
 }  // namespace
 
@@ -113,10 +136,8 @@ void TstGunlukPlan::secimIzgaraDisinaTasmaz() {
     const int satir = g.v.ustSatir() + 1;
     const QPoint bas = g.v.hucreAlani(1, satir).center();
     const QPoint disari(g.ic()->width() - 2, g.ic()->height() + 40);
-    QTest::mousePress(g.ic(), Qt::LeftButton, {}, bas);
     // Dragged past the last day and below the grid, the selection ends at the nearest cell.
-    QTest::mouseMove(g.ic(), disari);
-    QTest::mouseRelease(g.ic(), Qt::LeftButton, {}, disari);
+    surukle(g, bas, {}, disari);
     QVERIFY(g.v.gecerliSecimVar());
     QCOMPARE(g.v.ilkSeciliHucre(), QPoint(1, satir));
     QCOMPARE(g.v.sonSeciliHucre(), QPoint(2, g.v.satirSayisi() - 1));
@@ -207,21 +228,14 @@ void TstGunlukPlan::satirUzunluguUstSaatiKorur() {
 // On the day the clocks go forward (Europe/Berlin, 29 March 2026) the row
 // marked 12:00 is 12:00 on the wall, though only eleven hours have passed since midnight.
 void TstGunlukPlan::saatDegisenGundeKenarSatirinSaatine() {
-    const QDate gun(2026, 3, 29);
+    const QDate gun = kBaharGunu;
     Gorunum g;
-    g.v.setIlkGun(gun);
-    g.v.ustSaatiAyarla(QTime(8, 0));
-    Randevu r = randevu("a", 0, QTime(9, 0), 0, QTime(10, 0));
-    r.baslangic = QDateTime(gun, QTime(9, 0));
-    r.bitis = QDateTime(gun, QTime(10, 0));
-    QCOMPARE(g.y.Yerlestir(r), QString());
+    QCOMPARE(baharGununeYerlestir(g, QTime(8, 0), QTime(9, 0), QTime(10, 0)), QString());
     QSignalSpy tasindi(&g.v, &GunlukPlanGorunumu::RandevuTasindi);
     const QRect kutu = g.v.randevuAlanlari(QStringLiteral("a")).value(0);
     const QPoint kenar(kutu.center().x(), kutu.bottom() - 1);
     const QPoint hedef(kenar.x(), g.v.hucreAlani(0, g.v.satirSayisi() / 2).top());
-    QTest::mousePress(g.ic(), Qt::LeftButton, {}, kenar);
-    QTest::mouseMove(g.ic(), hedef);
-    QTest::mouseRelease(g.ic(), Qt::LeftButton, {}, hedef);
+    surukle(g, kenar, {}, hedef);
     QCOMPARE(tasindi.size(), 1);
     QCOMPARE(tasindi.at(0).at(1).toDateTime(), QDateTime(gun, QTime(9, 0)));
     QCOMPARE(tasindi.at(0).at(2).toDateTime(), QDateTime(gun, QTime(12, 0)));
@@ -232,22 +246,14 @@ void TstGunlukPlan::saatDegisenGundeKenarSatirinSaatine() {
 // the 01:00 row to the 09:00 row is eight hours, and the box keeps its
 // length as the grid shows it.
 void TstGunlukPlan::saatDegisenGundeTasimaDuvarSaatiyle() {
-    const QDate gun(2026, 3, 29);
+    const QDate gun = kBaharGunu;
     Gorunum g;
-    g.v.setIlkGun(gun);
-    g.v.ustSaatiAyarla(QTime(1, 0));
-    Randevu r = randevu("a", 0, QTime(1, 0), 0, QTime(3, 30));
-    r.baslangic = QDateTime(gun, QTime(1, 0));
-    r.bitis = QDateTime(gun, QTime(3, 30));
-    QCOMPARE(g.y.Yerlestir(r), QString());
+    QCOMPARE(baharGununeYerlestir(g, QTime(1, 0), QTime(1, 0), QTime(3, 30)), QString());
     QSignalSpy tasindi(&g.v, &GunlukPlanGorunumu::RandevuTasindi);
     const int satir = g.v.satirSayisi() / 24;  // rows an hour
     const QPoint tut = g.v.hucreAlani(0, satir).center();
     const QPoint hedef = g.v.hucreAlani(0, 9 * satir).center();
-    QTest::mousePress(g.ic(), Qt::LeftButton, {}, tut);
-    QTest::mouseMove(g.ic(), tut + QPoint(0, QApplication::startDragDistance() + 1));
-    QTest::mouseMove(g.ic(), hedef);
-    QTest::mouseRelease(g.ic(), Qt::LeftButton, {}, hedef);
+    surukle(g, tut, {tut + QPoint(0, QApplication::startDragDistance() + 1)}, hedef);
     QCOMPARE(tasindi.size(), 1);
     QCOMPARE(tasindi.at(0).at(1).toDateTime(), QDateTime(gun, QTime(9, 0)));
     QCOMPARE(tasindi.at(0).at(2).toDateTime(), QDateTime(gun, QTime(11, 30)));

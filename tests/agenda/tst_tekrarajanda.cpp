@@ -35,6 +35,22 @@ QString tekrar(int hafta) {
     return TekrarKimligi(kSeri, kPazartesi.addDays(7 * hafta));
 }
 
+// The occurrence of that week picked in the day view, as a click picks it
+// (the view showing the series' first Monday as its first day).
+void tekrariSec(AcikAjanda& a, int hafta) {
+    a->GunlukPlan->hucreSec(QPoint(7 * hafta, 20), QPoint(7 * hafta, 20));
+    a->GunlukPlan->randevuSec(tekrar(hafta));
+}
+
+// The Tuesday after the series' second Monday.
+const QDate kSali = kPazartesi.addDays(8);
+
+// The second Monday's occurrence dragged to that Tuesday, 12:00-13:00.
+void saliyaTasi(AcikAjanda& a) {
+    emit a->GunlukPlan->RandevuTasindi(tekrar(1), QDateTime(kSali, QTime(12, 0)),
+                                       QDateTime(kSali, QTime(13, 0)));
+}
+
 QString kural(AjandaOrtami& o) {
     const auto s = TekrarKayit::Oku(o.dm.DB_Zafo, kSeri);
     return s ? s->kural : QString();
@@ -106,8 +122,7 @@ private slots:
         seriEkle(o);
         AcikAjanda a;
         a.dugme("sSpeedButton14");  // 31 days
-        a->GunlukPlan->hucreSec(QPoint(7, 20), QPoint(7, 20));
-        a->GunlukPlan->randevuSec(tekrar(1));
+        tekrariSec(a, 1);
         MesajTest::CevapEkle(cevap);
         MesajTest::CevapEkle(1);  // the delete confirmation
         a.dugme("BSil");
@@ -126,8 +141,7 @@ private slots:
         seriEkle(o);
         AcikAjanda a;
         a.dugme("sSpeedButton13");  // 14 days
-        a->GunlukPlan->hucreSec(QPoint(0, 20), QPoint(0, 20));
-        a->GunlukPlan->randevuSec(tekrar(0));
+        tekrariSec(a, 0);
         MesajTest::CevapEkle(1);
         ModalSurucu surucu({[](QDialog* d) {
             auto* p = qobject_cast<TFAjandanew*>(d);
@@ -166,15 +180,12 @@ private slots:
         seriEkle(o);
         AcikAjanda a;
         a.dugme("sSpeedButton13");  // 14 days
-        // The second Monday dragged to Tuesday 12:00-13:00.
-        const QDate sali = kPazartesi.addDays(8);
         MesajTest::CevapEkle(cevap);
-        emit a->GunlukPlan->RandevuTasindi(tekrar(1), QDateTime(sali, QTime(12, 0)),
-                                           QDateTime(sali, QTime(13, 0)));
+        saliyaTasi(a);
         QCOMPARE(::kural(o), kural);
-        const auto gun = a->PlanManager->GunRandevulari(sali, QStringLiteral("Kovimaro"));
+        const auto gun = a->PlanManager->GunRandevulari(kSali, QStringLiteral("Kovimaro"));
         QCOMPARE(gun.size(), 1);
-        QCOMPARE(gun[0]->baslangic, QDateTime(sali, QTime(12, 0)));
+        QCOMPARE(gun[0]->baslangic, QDateTime(kSali, QTime(12, 0)));
         QVERIFY(!a->PlanManager->Bul(tekrar(1)));
         // "All" moves the first one too; the others keep the first Monday.
         QCOMPARE(a->PlanManager->GunRandevulari(kPazartesi, QStringLiteral("Kovimaro")).size(),
@@ -219,15 +230,12 @@ private slots:
         seriEkle(o);
         AcikAjanda a;
         a.dugme("sSpeedButton13");  // 14 days
-        const QDate sali = kPazartesi.addDays(8);
         MesajTest::CevapEkle(0);
         ModalSurucu surucu({});
         if (islem == QLatin1String("tasi")) {
-            emit a->GunlukPlan->RandevuTasindi(tekrar(1), QDateTime(sali, QTime(12, 0)),
-                                               QDateTime(sali, QTime(13, 0)));
+            saliyaTasi(a);
         } else {
-            a->GunlukPlan->hucreSec(QPoint(7, 20), QPoint(7, 20));
-            a->GunlukPlan->randevuSec(tekrar(1));
+            tekrariSec(a, 1);
             a.dugme(islem == QLatin1String("sil") ? "BSil" : "BDuzelt");
         }
         // Asked once; no delete confirmation, no entry window after it.
@@ -240,7 +248,7 @@ private slots:
         const auto pazartesi = a->PlanManager->Bul(tekrar(1));
         QVERIFY(pazartesi);
         QCOMPARE(pazartesi->baslangic, QDateTime(kPazartesi.addDays(7), QTime(10, 0)));
-        QVERIFY(a->PlanManager->GunRandevulari(sali, QStringLiteral("Kovimaro")).isEmpty());
+        QVERIFY(a->PlanManager->GunRandevulari(kSali, QStringLiteral("Kovimaro")).isEmpty());
     }
 
     // Birthdays come from the address book: a band on their day and the list

@@ -77,6 +77,18 @@ struct Pencereler {
     TFMainform ana;
 };
 
+// The sample book, the main window up and a module's list opened in it.
+struct AcikListe {
+    explicit AcikListe(const QString& modul) : p(ornekli(o)), w(p.ac(modul)) {}
+    static KayitOrtami& ornekli(KayitOrtami& o) {
+        ornekler(o);
+        return o;
+    }
+    KayitOrtami o;
+    Pencereler p;
+    QWidget* w;
+};
+
 SayfaliIzgara* izgara(QWidget* w) {
     return w->findChild<SayfaliIzgara*>();
 }
@@ -194,10 +206,8 @@ void TstListeArama::turkceArama() {
     QFETCH(QString, aranan);
     QFETCH(bool, harfsiz);
     QFETCH(QStringList, beklenen);
-    KayitOrtami o;
-    ornekler(o);
-    Pencereler p(o);
-    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
+    AcikListe l(QStringLiteral("FADRESLER"));
+    QWidget* w = l.w;
     QCOMPARE(alanlar(w, QStringLiteral("Ad")),
              QStringList({"Cem", "Çetin", "Irmak", "Işıl", "İsmail"}));
     auto* etiket = w->findChild<QLabel*>(QStringLiteral("LAra"));
@@ -215,16 +225,14 @@ void TstListeArama::turkceArama() {
 // search is cleared; a search that hides it makes the first row found current;
 // with nothing current the cleared list stands on its last row, as it opens.
 void TstListeArama::aramaTemizleninceImlec() {
-    KayitOrtami o;
-    ornekler(o);
-    Pencereler p(o);
-    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
-    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    AcikListe l(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&l.p.ana));
+    QWidget* w = l.w;
     const QString ad = QStringLiteral("Ad");
     QCOMPARE(guncel(w, ad), QStringLiteral("İsmail"));
     izgara(w)->satiraGit(1);
     QCOMPARE(guncel(w, ad), QStringLiteral("Çetin"));
-    p.ana.activateWindow();
+    l.p.ana.activateWindow();
     izgara(w)->setFocus();
     QTest::keyClick(izgara(w), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(araAlani(w)->hasFocus());
@@ -285,12 +293,10 @@ void TstListeArama::notlarVeAjandadaArama() {
     QFETCH(QString, alan);
     QFETCH(QString, aranan);
     QFETCH(QStringList, beklenen);
-    KayitOrtami o;
-    ornekler(o);
-    Pencereler p(o);
-    QWidget* w = p.ac(modul);
-    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
-    p.ana.activateWindow();
+    AcikListe l(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&l.p.ana));
+    QWidget* w = l.w;
+    l.p.ana.activateWindow();
     izgara(w)->setFocus();
     QTest::keyClick(izgara(w), Qt::Key_F, Qt::ControlModifier);
     QTRY_VERIFY(araAlani(w)->hasFocus());
@@ -337,11 +343,9 @@ void TstListeArama::basliktanSiralama() {
     QFETCH(int, sutun);
     QFETCH(QString, alan);
     QFETCH(QStringList, artan);
-    KayitOrtami o;
-    ornekler(o);
-    Pencereler p(o);
-    QWidget* w = p.ac(modul);
-    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    AcikListe l(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&l.p.ana));
+    QWidget* w = l.w;
     QAbstractItemModelTester denetci(izgara(w)->modeli(),
                                      QAbstractItemModelTester::FailureReportingMode::QtTest);
     const QStringList kendi = alanlar(w, alan);
@@ -394,11 +398,9 @@ void TstListeArama::arkadaArama() {
     QFETCH(QString, modul);
     QFETCH(QString, aranan);
     QFETCH(bool, harfsiz);
-    KayitOrtami o;
-    ornekler(o);
-    Pencereler p(o);
-    QWidget* w = p.ac(modul);
-    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    AcikListe l(modul);
+    QVERIFY(QTest::qWaitForWindowExposed(&l.p.ana));
+    QWidget* w = l.w;
     auto* serit = w->findChild<AramaCubugu*>();
     w->findChild<QCheckBox*>(QStringLiteral("CHarfsiz"))->setChecked(harfsiz);
     izgara(w)->satiraGit(1);
@@ -431,11 +433,9 @@ void TstListeArama::arkadaArama() {
 // Texts typed one after the other while a pass runs: only the last one's rows
 // are ever put in, and a header click meanwhile orders them.
 void TstListeArama::sonYazilanKazanir() {
-    KayitOrtami o;
-    ornekler(o);
-    Pencereler p(o);
-    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
-    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    AcikListe l(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&l.p.ana));
+    QWidget* w = l.w;
     ArkadaAra arka;
     QStringList gorulen;
     connect(izgara(w)->modeli(), &QAbstractItemModel::modelReset, w,
@@ -462,11 +462,9 @@ void TstListeArama::sonYazilanKazanir() {
 // a pass off the interface thread: the grid keeps its rows meanwhile, then
 // shows them in the new order with the same row current.
 void TstListeArama::aramadaBasliktanSiralamaArkada() {
-    KayitOrtami o;
-    ornekler(o);
-    Pencereler p(o);
-    QWidget* w = p.ac(QStringLiteral("FADRESLER"));
-    QVERIFY(QTest::qWaitForWindowExposed(&p.ana));
+    AcikListe l(QStringLiteral("FADRESLER"));
+    QVERIFY(QTest::qWaitForWindowExposed(&l.p.ana));
+    QWidget* w = l.w;
     const QString ad = QStringLiteral("Ad");
     aramaYaz(w, QStringLiteral("a"));
     const QStringList kendi = alanlar(w, ad);

@@ -5,16 +5,22 @@
 // alarms of repeating appointments' later occurrences and of birthdays.
 #include <sqlite3.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QtTest>
+#include <cstring>
+#include <initializer_list>
+#include <optional>
 
 #include "ajandatest.h"
+#include "alanlar.h"
 #include "alarm.h"
 #include "ayarlar.h"
 #include "dbhatasi.h"
@@ -103,6 +109,24 @@ void kisiEkle(AjandaOrtami& o, const QString& ad, const QString& soyad, const QD
               .arg(ad, soyad, dogum.toString(QStringLiteral("yyyy-MM-dd"))));
 }
 
+// Statements that read the program's named settings (table Ayarlar), on any
+// connection opened while counting is on.
+int& ayarOkumalari() {
+    static int n = 0;
+    return n;
+}
+
+int ayarIzle(unsigned, void*, void* komut, void*) {
+    const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(komut));
+    if (sql && std::strstr(sql, "From Ayarlar")) ++ayarOkumalari();
+    return 0;
+}
+
+int ayarIzleyiciKur(sqlite3* db, char**, const sqlite3_api_routines*) {
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, ayarIzle, nullptr);
+    return SQLITE_OK;
+}
+
 // The main window on the test's file; its start-up check has run.
 struct Program {
     explicit Program(TDm& dm, bool tepsi = true) : pencere(dm, tepsi) {
@@ -110,6 +134,29 @@ struct Program {
         QCoreApplication::processEvents();
     }
     TFMainform pencere;
+};
+
+// The main window's ticks at these times of a day, one after the other.
+void tikla(Program& p, const QDate& gun, std::initializer_list<QTime> saatler) {
+    for (const QTime& t : saatler) {
+        saat(gun, t);
+        p.pencere.ZamanlayiciIsle();
+    }
+}
+
+// A weekly series of Mondays from 22 March 2027 without the first one's own
+// alarm, written the day before; the program started on Monday 29 March at
+// 09:40, before that occurrence's alarm (09:45).
+struct PazartesiSerisi {
+    PazartesiSerisi() {
+        saat(gun.addDays(-1), QTime(12, 0));
+        haftalikSeri(o, QStringLiteral("SERI"), QDate(2027, 3, 22), false);
+        saat(gun, QTime(9, 40));
+        p.emplace(o.dm);
+    }
+    AjandaOrtami o;
+    const QDate gun{2027, 3, 29};
+    std::optional<Program> p;
 };
 
 }  // namespace
@@ -133,6 +180,8 @@ private slots:
     void aktarilanDosyaninEskiAlarmlari();
     void elliKacirilanTekListe();
     void kaydedilemeyenErtelemeListedeKalir();
+    void kilitliDosyadaPencereAcikKalir_data();
+    void kilitliDosyadaPencereAcikKalir();
     void kilitIkiTikBoyunca();
     void alarmPenceresindeGelenTik();
     void tepsisizMasaustu();
@@ -143,6 +192,8 @@ private slots:
     void kapaliykenKacanGunlukTekrarTekListe();
     void dogumGunuUyarisi_data();
     void dogumGunuUyarisi();
+    void dogumGunuAyariBirKezOkunur();
+    void kilitliykenOkunanAyarSaklanmaz();
 };
 
 void TstAlarmlar::pencereAcikken() {
@@ -344,6 +395,9 @@ void TstAlarmlar::kaydedilemeyenErtelemeListedeKalir() {
                             auto* a = qobject_cast<TFAjandaalarm*>(d);
                             QVERIFY(a);
                             a->findChild<QPushButton*>(QStringLiteral("BErtele10"))->click();
+                            // Not stored: the window stays until the user gives up.
+                            QVERIFY(a->isVisible());
+                            a->close();
                         },
                         [&](QDialog* d) {
                             auto* l = qobject_cast<TFKacirilanAlarmlar*>(d);
@@ -359,6 +413,71 @@ void TstAlarmlar::kaydedilemeyenErtelemeListedeKalir() {
              QStringList{QStringLiteral("Kayıt yapılırken bir hata oluştu !..")});
     QCOMPARE(kalan, 6);
     QCOMPARE(o.oku(QStringLiteral("k0")).alarmdak, 1);
+}
+
+// Another program holds the file when the user dismisses the alarm or sets
+// it again: the user is told, and the window stays with what was chosen, so
+// that "Çıkış" once the lock has gone stores it; the alarm is not lost.
+void TstAlarmlar::kilitliDosyadaPencereAcikKalir_data() {
+    QTest::addColumn<QString>("dugme");
+    QTest::addColumn<bool>("yenidenUyar");
+    QTest::addColumn<QString>("kutulardaki");
+    QTest::addColumn<int>("alarmvar");
+    QTest::addColumn<int>("alarmdak");
+    QTest::newRow("dismissed") << QStringLiteral("BCikis") << false
+                               << QStringLiteral("11.12.2026 10:15") << 1 << 15;
+    QTest::newRow("set again ten minutes on")
+        << QStringLiteral("BErtele10") << true << QStringLiteral("11.12.2026 10:25") << 2 << 25;
+}
+
+void TstAlarmlar::kilitliDosyadaPencereAcikKalir() {
+    QFETCH(QString, dugme);
+    QFETCH(bool, yenidenUyar);
+    QFETCH(QString, kutulardaki);
+    QFETCH(int, alarmvar);
+    QFETCH(int, alarmdak);
+    AjandaOrtami o;
+    alarmEkle(o, QStringLiteral("kilitli"), kGun, 10, 15);
+    saat(kGun, QTime(10, 14));
+    Program p(o.dm);
+    sqlite3* baska = nullptr;
+    QCOMPARE(sqlite3_open(o.dm.VeritabaniYolu().toUtf8().constData(), &baska), SQLITE_OK);
+    bool acikKaldi = false;
+    bool isaretli = !yenidenUyar;
+    QString mesaj, kutular;
+    ModalSurucu surucu(
+        {[&](QDialog* d) {
+             auto* a = qobject_cast<TFAjandaalarm*>(d);
+             QVERIFY(a);
+             // The lock is taken while the window is up; the program's wait
+             // for it is cut short to keep the test quick.
+             sqlite3_busy_timeout(o.dm.DB_Zafo.handle(), 100);
+             QCOMPARE(sqlite3_exec(baska, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+             a->findChild<QPushButton*>(dugme)->click();
+             acikKaldi = a->isVisible() && !a->Kaydedildi();
+             mesaj = a->EMesaj->toPlainText();
+             isaretli = a->EUyari->isChecked();
+             kutular = a->EUyarigun->text() + QLatin1Char(' ') + a->EUyarisaat->text() +
+                       QLatin1Char(':') + a->EUyaridak->text();
+             sqlite3_exec(baska, "ROLLBACK", nullptr, nullptr, nullptr);
+             sqlite3_busy_timeout(o.dm.DB_Zafo.handle(), 5000);
+         },
+         // Tried again, the lock gone.
+         [](QDialog* d) { qobject_cast<TFAjandaalarm*>(d)->BCikis->click(); }});
+    saat(kGun, QTime(10, 15, 3));
+    p.pencere.ZamanlayiciIsle();
+    sqlite3_close(baska);
+    QCOMPARE(surucu.kalan(), 0);
+    QCOMPARE(surucu.beklenmeyen(), 0);
+    QVERIFY(acikKaldi);
+    QCOMPARE(AjandaOrtami::mesajlar(MesajTest::Duz),
+             QStringList{QStringLiteral("Kayıt yapılırken bir hata oluştu !..")});
+    QCOMPARE(mesaj, QStringLiteral("kilitli"));
+    QCOMPARE(isaretli, yenidenUyar);
+    QCOMPARE(kutular, kutulardaki);
+    const auto satir = o.oku(QStringLiteral("kilitli"));
+    QCOMPARE(satir.alarmvar, alarmvar);
+    if (alarmvar == 2) QCOMPARE(satir.alarmsaat * 60 + satir.alarmdak, 10 * 60 + alarmdak);
 }
 
 void TstAlarmlar::elliKacirilanTekListe() {
@@ -567,12 +686,10 @@ void TstAlarmlar::tekrarinSonrakiUyarilari() {
 }
 
 void TstAlarmlar::ertelenenTekrarBirKezGelir() {
-    AjandaOrtami o;
-    const QDate gun(2027, 3, 29);
-    saat(gun.addDays(-1), QTime(12, 0));
-    haftalikSeri(o, QStringLiteral("SERI"), QDate(2027, 3, 22), false);
-    saat(gun, QTime(9, 40));
-    Program p(o.dm);
+    PazartesiSerisi s;
+    AjandaOrtami& o = s.o;
+    Program& p = *s.p;
+    const QDate gun = s.gun;
     QList<Uyarilan> gorulen;
     ModalSurucu surucu({uyarilan(&gorulen, "BErtele10"), uyarilan(&gorulen), uyarilan(&gorulen)});
     saat(gun, QTime(9, 45, 3));
@@ -582,10 +699,7 @@ void TstAlarmlar::ertelenenTekrarBirKezGelir() {
     // That occurrence alone is set again; the first row stays as it was.
     QCOMPARE(seriOku(o, QStringLiteral("SERI")).ertelenen, QDateTime(gun, QTime(9, 55)));
     QCOMPARE(o.oku(QStringLiteral("SERI")).alarmvar, 1);
-    for (const QTime& t : {QTime(9, 50), QTime(9, 54, 30)}) {
-        saat(gun, t);
-        p.pencere.ZamanlayiciIsle();
-    }
+    tikla(p, gun, {QTime(9, 50), QTime(9, 54, 30)});
     QCOMPARE(gorulen.size(), 1);
     saat(gun, QTime(9, 55, 2));
     p.pencere.ZamanlayiciIsle();
@@ -593,10 +707,7 @@ void TstAlarmlar::ertelenenTekrarBirKezGelir() {
     QCOMPARE(gorulen[1].kacirilan, QString());
     QCOMPARE(gorulen[1].randevu, QStringLiteral("Randevu: 29.03.2027 10:00"));
     // Back once: not again that day.
-    for (const QTime& t : {QTime(9, 56), QTime(10, 5), QTime(23, 0)}) {
-        saat(gun, t);
-        p.pencere.ZamanlayiciIsle();
-    }
+    tikla(p, gun, {QTime(9, 56), QTime(10, 5), QTime(23, 0)});
     QCOMPARE(gorulen.size(), 2);
     // The series goes on the next Monday.
     saat(gun.addDays(7), QTime(9, 45, 1));
@@ -607,12 +718,9 @@ void TstAlarmlar::ertelenenTekrarBirKezGelir() {
 }
 
 void TstAlarmlar::uykudaKacanTekrarBirKez() {
-    AjandaOrtami o;
-    const QDate gun(2027, 3, 29);
-    saat(gun.addDays(-1), QTime(12, 0));
-    haftalikSeri(o, QStringLiteral("SERI"), QDate(2027, 3, 22), false);
-    saat(gun, QTime(9, 40));
-    Program p(o.dm);
+    PazartesiSerisi s;
+    Program& p = *s.p;
+    const QDate gun = s.gun;
     QList<Uyarilan> gorulen;
     ModalSurucu surucu({uyarilan(&gorulen)});
     // Asleep from 9:40 to 10:30.
@@ -685,10 +793,7 @@ void TstAlarmlar::dogumGunuUyarisi() {
         Program p(o.dm);
         // Minute by minute around the chosen time of each day up to the birthday.
         for (QDate g = dogumGunu.addDays(-3); g <= dogumGunu; g = g.addDays(1)) {
-            for (const QTime& t : {QTime(8, 29), QTime(8, 30, 4), QTime(8, 31), QTime(23, 59)}) {
-                saat(g, t);
-                p.pencere.ZamanlayiciIsle();
-            }
+            tikla(p, g, {QTime(8, 29), QTime(8, 30, 4), QTime(8, 31), QTime(23, 59)});
         }
         QCOMPARE(surucu.beklenmeyen(), 0);
     }
@@ -734,3 +839,79 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 #include "tst_alarmlar.moc"
+
+// The birthday reminder's setting is read once, not at every minute's check
+// (the resident program closes the file between checks), and read again
+// once the file's settings change: by another program, or by this one's
+// save as "Çalışma Parametreleri" makes it.
+void TstAlarmlar::dogumGunuAyariBirKezOkunur() {
+    AjandaOrtami o;
+    const QDate gun(2027, 3, 20);
+    kisiEkle(o, QStringLiteral("Çağrı"), QStringLiteral("Öztürk"), QDate(1990, 3, 20));
+    kisiEkle(o, QStringLiteral("Ayşe"), QStringLiteral("Işık"), QDate(1985, 3, 21));
+    Ayarlar::DogumGunuHatirlatma ayar;
+    ayar.saat = QTime(8, 30);
+    QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
+    saat(gun, QTime(7, 58));
+    QList<Uyarilan> gorulen;
+    ModalSurucu surucu({uyarilan(&gorulen), uyarilan(&gorulen)});
+    Program p(o.dm);
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(ayarIzleyiciKur));
+    saat(gun, QTime(7, 59));
+    p.pencere.ZamanlayiciIsle();
+    ayarOkumalari() = 0;
+    for (int dk = 0; dk < 10; ++dk) {
+        saat(gun, QTime(8, dk));
+        p.pencere.ZamanlayiciIsle();
+    }
+    const int okuma = ayarOkumalari();
+    sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(ayarIzleyiciKur));
+    QCOMPARE(okuma, 0);
+
+    // Another program moves the reminder to 08:40.
+    sqlite3* baska = nullptr;
+    QCOMPARE(sqlite3_open(o.dm.VeritabaniYolu().toUtf8().constData(), &baska), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(baska, "UPDATE Ayarlar SET Deger='08:40' WHERE Ad='DogumGunuSaati'",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(baska);
+    tikla(p, gun, {QTime(8, 30), QTime(8, 31), QTime(8, 39)});
+    QCOMPARE(gorulen.size(), 0);
+    saat(gun, QTime(8, 40, 2));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 1);
+    QCOMPARE(gorulen[0].randevu, QStringLiteral("Gün: 20.03.2027"));
+
+    // The next day's reminder set to 08:20 in this program.
+    ayar.saat = QTime(8, 20);
+    o.dm.DB_Zafo.AcmayaCalis();
+    QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
+    tikla(p, gun.addDays(1), {QTime(8, 0), QTime(8, 19)});
+    QCOMPARE(gorulen.size(), 1);
+    saat(gun.addDays(1), QTime(8, 20, 2));
+    p.pencere.ZamanlayiciIsle();
+    QCOMPARE(gorulen.size(), 2);
+    QCOMPARE(gorulen[1].randevu, QStringLiteral("Gün: 21.03.2027"));
+    QCOMPARE(surucu.beklenmeyen(), 0);
+}
+
+// Read while another program holds the file, the setting comes back as the
+// defaults; those are not kept for the next minutes as if the file said so.
+void TstAlarmlar::kilitliykenOkunanAyarSaklanmaz() {
+    AjandaOrtami o;
+    Ayarlar::DogumGunuHatirlatma ayar;
+    ayar.saat = QTime(7, 45);
+    ayar.onceGun = 2;
+    QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
+    sqlite3* baska = nullptr;
+    QCOMPARE(sqlite3_open(o.dm.VeritabaniYolu().toUtf8().constData(), &baska), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(baska, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(o.dm.DB_Zafo.handle(), 50);
+    QCOMPARE(Ayarlar::DogumGunuOku(o.dm.DB_Zafo).saat, QTime(9, 0));
+    sqlite3_exec(baska, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(baska);
+    sqlite3_busy_timeout(o.dm.DB_Zafo.handle(), 5000);
+    const Ayarlar::DogumGunuHatirlatma okunan = Ayarlar::DogumGunuOku(o.dm.DB_Zafo);
+    QCOMPARE(okunan.saat, QTime(7, 45));
+    QCOMPARE(okunan.onceGun, 2);
+}

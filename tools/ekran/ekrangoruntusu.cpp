@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "ayarlar.h"
 #include "cekim.h"
+#include "dbhatasi.h"
 #include "gorunum.h"
 #include "masaustuuyarisi.h"
 #include "mesaj.h"
@@ -26,6 +28,7 @@
 #include "udm.h"
 #include "umainform.h"
 #include "uygulama.h"
+#include "zaman.h"
 
 namespace {
 
@@ -194,6 +197,24 @@ void alarm(Cekim& cekim) {
     }
 }
 
+// A birthday reminder as the check shows it: the reminder set for the next
+// minute, as "Çalışma Parametreleri" stores it, and the clock moved on to
+// that minute; one of the sample contacts was born on this day.
+void dogumGunuAlarmi(Cekim& cekim, TDm& dm) {
+    if (!TFMainform::AlarmKontrolu()) return;
+    Ayarlar::DogumGunuHatirlatma ayar;
+    const QTime sonraki = Zaman::SuAn().addSecs(60);
+    ayar.saat = QTime(sonraki.hour(), sonraki.minute());
+    dm.DB_Zafo.AcmayaCalis();
+    if (!Sessizce([&] { Ayarlar::DogumGunuYaz(dm.DB_Zafo, ayar); })) return;
+    Zaman::Ayarla(QDateTime(Zaman::Bugun(), ayar.saat));
+    cekim.setIsleyici(QStringLiteral("FAjandaalarm"), [&cekim](QWidget* w) {
+        cekim.cekVeKapat(w, QStringLiteral("alarm-dogum-gunu"));
+    });
+    cekim.modalIcinde(QString(), [] { TFMainform::AlarmKontrolu()(); });
+    cekim.isleyiciKaldir(QStringLiteral("FAjandaalarm"));
+}
+
 // The skin chooser in a skin, with that skin picked in its list.
 void temaPenceresi(Cekim& cekim, const QString& tema) {
     TemaYoneticisi::Ornek().setAd(tema);
@@ -207,14 +228,16 @@ void temaPenceresi(Cekim& cekim, const QString& tema) {
     cekim.isleyiciKaldir(QStringLiteral("FTemalar"));
 }
 
-void hepsi(Cekim& cekim, TFMainform& ana, bool alarmDa) {
+void hepsi(Cekim& cekim, TFMainform& ana, TDm& dm, bool alarmDa) {
     ana.ProgramiGoster();
     Cekim::bekle(300);
     cekim.kaydet(&ana, QStringLiteral("ana-pencere"));
     moduller(cekim, ana);
     diyaloglar(cekim, ana);
     mesajlar(cekim);
-    if (alarmDa) alarm(cekim);
+    if (!alarmDa) return;
+    alarm(cekim);
+    dogumGunuAlarmi(cekim, dm);
 }
 
 }  // namespace
@@ -228,6 +251,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool tumTemalar = argumanlar.contains(QStringLiteral("--tum-temalar"));
+
+    // One fixed moment for every picture: the alarm window, the agenda and
+    // the sample data show the same days and times on every run. The clock
+    // moves only where a step moves it (the birthday reminder's minute).
+    Zaman::Ayarla(QDateTime(QDate(2026, 12, 11), QTime(10, 15)));
 
     QTemporaryDir veri;
     TDm dm(veri.path());
@@ -250,7 +278,7 @@ int main(int argc, char** argv) {
         if (qobject_cast<TMasaustuUyarisi*>(w) && w->isVisible()) w->close();
     Cekim::bekle(200);
 
-    hepsi(cekim, ana, true);
+    hepsi(cekim, ana, dm, true);
 
     // The skin chooser in the built-in skin and in a dark one, and the main
     // window with a module open in the dark one.
@@ -271,7 +299,7 @@ int main(int argc, char** argv) {
         for (const QString& tema : temalar) {
             TemaYoneticisi::Ornek().setAd(tema);
             cekim.setOnEk(QStringLiteral("temalar/") + Cekim::Kisalt(tema) + QLatin1Char('-'));
-            hepsi(cekim, ana, false);
+            hepsi(cekim, ana, dm, false);
         }
     }
     TemaYoneticisi::Ornek().setAd(ic);

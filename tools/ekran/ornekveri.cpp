@@ -36,10 +36,13 @@ void OrnekVeriYaz(TDm& dm) {
         QStringLiteral("Values (:Ad, :Soyad, :Sirket, :Sehir, :Telefon1, :Eposta, :Dogumtarihi, "
                        ":Ozeltarih, :Keyvalue)"));
     // Gülşen's birthday comes in three days: the agenda's list of coming
-    // birthdays has someone to show.
+    // birthdays has someone to show. Şükrü's is today: the day view has its
+    // band, and a birthday reminder has someone to remind of.
     const QDate dogumGunu = Zaman::Bugun().addDays(3);
+    const QDate bugunku = Zaman::Bugun();
     for (const Kisi& k : kisiler) {
         const bool yakinda = qstrcmp(k.ad, "Gülşen") == 0;
+        const bool bugun = qstrcmp(k.ad, "Şükrü") == 0;
         q.paramText(QStringLiteral("Ad"), QString::fromUtf8(k.ad));
         q.paramText(QStringLiteral("Soyad"), QString::fromUtf8(k.soyad));
         q.paramText(QStringLiteral("Sirket"), QString::fromUtf8(k.sirket));
@@ -48,6 +51,7 @@ void OrnekVeriYaz(TDm& dm) {
         q.paramText(QStringLiteral("Eposta"), QString::fromUtf8(k.eposta));
         q.paramDate(QStringLiteral("Dogumtarihi"),
                     yakinda ? QDate(1985, dogumGunu.month(), std::min(dogumGunu.day(), 28))
+                    : bugun ? QDate(1978, bugunku.month(), std::min(bugunku.day(), 28))
                             : QDate(1980, 4, 23));
         q.paramDate(QStringLiteral("Ozeltarih"), Zaman::SifirTarih());
         q.paramText(QStringLiteral("Keyvalue"), Veritabani::RastgeleAnahtar());
