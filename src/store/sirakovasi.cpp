@@ -57,10 +57,12 @@ QString Alt(const Tanim& t, const QString& kova) {
 }
 
 void Kur(Baglanti& db) {
-    // Kova has no type: a bucket keeps the type of its values, and so their order.
+    // Kova has no type: a bucket keeps the type of its values, and so their
+    // order. An ordinary table with a rowid, like every other of the file, so
+    // that whatever reads a table in rowid order reads this one too.
     db.Calistir(
         QStringLiteral("Create Table If Not Exists Kovasayisi (Tablo TEXT Not Null, Kova Not "
-                       "Null, Adet INTEGER Not Null, Primary Key (Tablo, Kova)) Without Rowid"));
+                       "Null, Adet INTEGER Not Null, Primary Key (Tablo, Kova))"));
     db.Calistir(QStringLiteral("Delete From Kovasayisi"));
     for (const Tanim& t : kTanimlar) {
         const QString tablo = QLatin1String(t.tablo), sutun = QLatin1String(t.sutun);
