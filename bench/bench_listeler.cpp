@@ -1,10 +1,14 @@
 // Opening the list windows on files of 1,000 to 1,000,000 rows (5,000,000
 // movements for the cash book), each file made by this program's own
 // generator: the window from its creation to its first paint, saving a new
-// contact and finding it again, the grid's frames at the end and in the
+// contact and finding it again (and, the same way, a note and an appointment
+// in the middle of their lists), the grid's frames at the end and in the
 // middle, a key typed in "Ara" (from the key to the repainted grid, and the
 // part of it the interface thread was held) and a header sort, with the
 // search cleared and under one; the table viewer opening the cash movements.
+// The agenda twice: with the generator's years fixed, so that the seven days
+// shown hold more appointments as the table grows (about 274 a day at
+// 1,000,000), and as a diary grows, eight a day over more and more years.
 // Then the memory the program keeps once the window is closed. Prints medians
 // in milliseconds (wall clock; the processor time of this process beside it,
 // since other programs share the machine).
@@ -35,6 +39,7 @@
 #include "mesaj.h"
 #include "olcum.h"
 #include "siraanahtari.h"
+#include "sorgu.h"
 #include "tfadresler.h"
 #include "tfadreslernew.h"
 #include "tfajanda.h"
@@ -65,6 +70,14 @@ void bekle() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// The first column of the first row of a statement over a number.
+QVariant tekDeger(TDm& dm, const char* sql, int sayi) {
+    Sorgu q(dm.DB_Zafo);
+    q.setSql(QString::fromLatin1(sql).arg(sayi));
+    q.Open();
+    return q.RecordCount() > 0 ? q.hucre(0, 0) : QVariant();
 }
 
 // Every row made by SQLite itself, so that a file of millions takes seconds.
@@ -202,7 +215,10 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("    arayüzün beklediği"), {}},
                                 {QStringLiteral("  Ara'da Esc"), {}},
                                 {QStringLiteral("notlar listesi"), {}},
+                                {QStringLiteral("  ortadaki notu bulmak"), {}},
                                 {QStringLiteral("ajanda (7 gün + Tüm Kayıtlar)"), {}},
+                                {QStringLiteral("  Tüm Kayıtlar'da ortadaki randevuyu bulmak"), {}},
+                                {QStringLiteral("ajanda, günde 8 randevu (7 gün + Tüm K.)"), {}},
                                 {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
                                 {QStringLiteral("  kasada bir gün ileri"), {}},
                                 {QStringLiteral("tablo görüntüleyici (Kasahar)"), {}},
@@ -376,21 +392,91 @@ int main(int argc, char** argv) {
             const Olcum::Kosular notlar = ac<TFNotlar>({});
             tablo[23].ms[b] = notlar.duvarOrtanca();
             tablo[23].islemci[b] = notlar.islemciOrtanca();
-            const Olcum::Kosular ajanda = ac<TFAjanda>([](TFAjanda* a) {
+            {
+                // After a note is changed: the list read again, the note found
+                // and made current, the grid painted.
+                auto* nw = new TFNotlar;
+                nw->resize(900, 500);
+                nw->show();
+                QCoreApplication::processEvents();
+                const qint64 orta = tekDeger(dm,
+                                             "Select Sirano From Notlar Where Sirano >= %1 "
+                                             "Order By Sirano Limit 1",
+                                             n / 2)
+                                        .toLongLong();
+                Olcum::Kosular bul;
+                for (int tur = 0; tur < 5; ++tur) {
+                    bul.basla();
+                    nw->izgara()->Yukle(0);
+                    nw->izgara()->satiraGit(nw->liste()->Bul(orta));
+                    nw->repaint();
+                    bul.bitir();
+                }
+                if (nw->izgara()->aktifSirano() != orta)
+                    std::fprintf(stderr, "UYARI: imleç ortadaki notta değil\n");
+                tablo[24].ms[b] = bul.duvarOrtanca();
+                tablo[24].islemci[b] = bul.islemciOrtanca();
+                nw->close();
+                bekle();
+            }
+            const auto ajandaAc = [&](Satir& satir, Satir* bulma) {
+                const Olcum::Kosular ajanda = ac<TFAjanda>([](TFAjanda* a) {
+                    a->Sayfalar->setCurrentWidget(a->Stumadres);
+                    a->repaint();
+                });
+                satir.ms[b] = ajanda.duvarOrtanca();
+                satir.islemci[b] = ajanda.islemciOrtanca();
+                if (!bulma) return;
+                // After an appointment is saved: "Tüm Kayıtlar" read again and
+                // the appointment found by its Ajid and made current.
+                auto* a = new TFAjanda;
+                a->resize(900, 500);
+                a->show();
+                QCoreApplication::processEvents();
                 a->Sayfalar->setCurrentWidget(a->Stumadres);
-                a->repaint();
-            });
-            tablo[24].ms[b] = ajanda.duvarOrtanca();
-            tablo[24].islemci[b] = ajanda.islemciOrtanca();
+                QCoreApplication::processEvents();
+                const QString ajid = tekDeger(dm,
+                                              "Select Ajid From Ajanda Where Sirano >= %1 "
+                                              "Order By Sirano Limit 1",
+                                              n / 2)
+                                         .toString();
+                Olcum::Kosular bul;
+                for (int tur = 0; tur < 5; ++tur) {
+                    bul.basla();
+                    a->Ds_Kayitlar->Yukle();
+                    a->DbKayitlar->satiraGit(a->Ds_Kayitlar->BulAlan(QStringLiteral("Ajid"), ajid));
+                    a->repaint();
+                    bul.bitir();
+                }
+                if (a->Ds_Kayitlar->deger(a->DbKayitlar->satir(), QStringLiteral("Ajid"))
+                        .toString() != ajid)
+                    std::fprintf(stderr, "UYARI: imleç ortadaki randevuda değil\n");
+                bulma->ms[b] = bul.duvarOrtanca();
+                bulma->islemci[b] = bul.islemciOrtanca();
+                a->close();
+                bekle();
+            };
+            ajandaAc(tablo[25], &tablo[26]);
+            // The same agenda as a diary keeps it: eight appointments a day,
+            // the years growing with the table, so the seven days shown hold
+            // the same number of appointments at every size.
+            dm.DB_Zafo.Calistir(QStringLiteral("Delete From Ajanda"));
+            const int gunler = qMax(1, n / 8);
+            uret(dm,
+                 QString::fromLatin1(kRandevular)
+                     .replace(QLatin1String("% 3650 - 1825"),
+                              QStringLiteral("% %1 - %2").arg(gunler).arg(gunler / 2)),
+                 n);
+            ajandaAc(tablo[27], nullptr);
         }
         const Olcum::Kosular kasa = ac<TFKasahar>({});
-        tablo[25].ms[b] = kasa.duvarOrtanca();
-        tablo[25].islemci[b] = kasa.islemciOrtanca();
+        tablo[28].ms[b] = kasa.duvarOrtanca();
+        tablo[28].islemci[b] = kasa.islemciOrtanca();
         {
             auto* k = new TFKasahar;
             k->show();
             QCoreApplication::processEvents();
-            tablo[26].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
+            tablo[29].ms[b] = kareSuresi(k->DbGiren, [&] { k->SSonraki->click(); });
             k->close();
             bekle();
         }
@@ -404,15 +490,15 @@ int main(int argc, char** argv) {
                 v->repaint();
             };
             const Olcum::Kosular o = ac<TFVeritabgoster>(gor);
-            tablo[27].ms[b] = o.duvarOrtanca();
-            tablo[27].islemci[b] = o.islemciOrtanca();
+            tablo[30].ms[b] = o.duvarOrtanca();
+            tablo[30].islemci[b] = o.islemciOrtanca();
             auto* v = new TFVeritabgoster;
             v->resize(900, 500);
             v->show();
             QCoreApplication::processEvents();
             gor(v);
             auto* g = v->findChild<QTableView*>(QStringLiteral("DbTablo1"));
-            tablo[28].ms[b] = kareSuresi(g, [&] {
+            tablo[31].ms[b] = kareSuresi(g, [&] {
                 g->scrollToTop();
                 g->scrollToBottom();
             });

@@ -106,8 +106,10 @@ QStringList TFVeritabgoster::Tablolar() {
     q.addSql(QStringLiteral("Select name From sqlite_master"));
     q.addSql(QStringLiteral("Where type='table' And name Not Like 'sqlite!_%' Escape '!'"));
     // Data the program derives from the other tables (the cash book's day sums,
-    // the sort keys' collation, the lists' row counts) is not for editing by hand.
-    q.addSql(QStringLiteral("And name Not In ('Kasagun', 'Harmanlama', 'Satirsayisi')"));
+    // the sort keys' collation, the lists' row and bucket counts) is not for
+    // editing by hand.
+    q.addSql(
+        QStringLiteral("And name Not In ('Kasagun', 'Harmanlama', 'Satirsayisi', 'Kovasayisi')"));
     q.addSql(QStringLiteral("Order By name Collate Nocase"));
     Sessizce([&] {
         q.Open();

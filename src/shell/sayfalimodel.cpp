@@ -15,6 +15,7 @@
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "kenar.h"
+#include "sirakovasi.h"
 #include "sorgu.h"
 #include "turkce.h"
 
@@ -83,14 +84,18 @@ QString SayfaliModel::kosulSql(const QString& ek) const {
     return kosulSqlOf(tanim_, arama_, ek);
 }
 
-int SayfaliModel::tutulanSayi() const {
-    Sorgu q(*db_);
-    q.setSql(QStringLiteral("Select Adet From Satirsayisi Where Tablo = :Tablo"));
+QString SayfaliModel::tabloAdi() const {
     // A quoted name ("Adres""ler") is looked up as the table's own.
     QString ad = tanim_.tablo;
     if (ad.size() >= 2 && ad.startsWith(QLatin1Char('"')) && ad.endsWith(QLatin1Char('"')))
         ad = ad.mid(1, ad.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
-    q.paramText(QStringLiteral("Tablo"), ad);
+    return ad;
+}
+
+int SayfaliModel::tutulanSayi() const {
+    Sorgu q(*db_);
+    q.setSql(QStringLiteral("Select Adet From Satirsayisi Where Tablo = :Tablo"));
+    q.paramText(QStringLiteral("Tablo"), tabloAdi());
     if (Sessizce([&] { q.Open(); }) && q.RecordCount() > 0)
         return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
     return -1;
@@ -558,17 +563,34 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
         const auto it = std::find(bulunanlar_.begin(), bulunanlar_.end(), siranoDegeri);
         return it == bulunanlar_.end() ? -1 : static_cast<int>(it - bulunanlar_.begin());
     }
+    // The whole table in its own order counts its rows from the buckets the
+    // file keeps: the row's bucket comes with its keys.
+    const SiraKovasi::Tanim* kova = kovasi();
+    QString kovaSql;
+    if (kova) {
+        const QString ilk = siralama_.isEmpty() ? tanim_.sirano : siralama_.first();
+        kovaSql = QStringLiteral(", %1 As Kova, %2 As Sinirli")
+                      .arg(SiraKovasi::Kova(*kova, ilk), SiraKovasi::Sinirli(*kova, ilk));
+    }
     Sorgu q(*db_);
-    q.setSql(QStringLiteral("Select %1 From %2%3")
-                 .arg(anahtarSql(), tanim_.tablo,
+    q.setSql(QStringLiteral("Select %1%2 From %3%4")
+                 .arg(anahtarSql(), kovaSql, tanim_.tablo,
                       kosulSql(QStringLiteral("%1 = :Sirano").arg(tanim_.sirano))));
     q.paramInt(QStringLiteral("Sirano"), siranoDegeri);
     aramaBagla(q);
     q.Open();
     if (q.RecordCount() == 0) return -1;
-    const int m = q.fieldCount();
+    const int m = static_cast<int>(siralama_.size()) + 1;
     Satir anahtar;
     for (int i = 0; i < m; ++i) anahtar.push_back(q.hucre(0, i));
+    if (kova && q.hucre(0, m + 1).toInt() == 1) {
+        if (const std::optional<int> yer = kovadanYer(*kova, anahtar, q.hucre(0, m))) {
+            // Rows written from outside since the count can put it past the list.
+            if (*yer < 0 || *yer >= satirSayisi_) return -1;
+            blokuOku(anahtar, *yer);
+            return *yer;
+        }
+    }
     // Rows before it are counted along the index from whichever end is
     // nearer: the count stops at half the list.
     const auto say = [&](bool once, int sinir) {
@@ -594,6 +616,44 @@ int SayfaliModel::Bul(qint64 siranoDegeri) const {
     if (yer < 0 || yer >= satirSayisi_) return -1;
     blokuOku(anahtar, yer);
     return yer;
+}
+
+const SiraKovasi::Tanim* SayfaliModel::kovasi() const {
+    // Only the whole table in its own order: a filter or a search leaves rows
+    // of a bucket out, another order has no buckets.
+    if (!tanim_.kosul.isEmpty() || !arama_.isEmpty() || siralama_ != tanim_.siralama ||
+        azalan_ != tanim_.azalan)
+        return nullptr;
+    const SiraKovasi::Tanim* kova = SiraKovasi::Bul(tabloAdi());
+    if (!kova) return nullptr;
+    const QString ilk = siralama_.isEmpty() ? tanim_.sirano : siralama_.first();
+    return ilk.compare(QLatin1String(kova->sutun), Qt::CaseInsensitive) == 0 ? kova : nullptr;
+}
+
+std::optional<int> SayfaliModel::kovadanYer(const SiraKovasi::Tanim& kova, const Satir& anahtar,
+                                            const QVariant& kovaDegeri) const {
+    // Rows before it in ascending order: those of every lower bucket, and
+    // those of its own bucket from the bucket's lowest value up to its keys.
+    // Every value between the two starts the way the row's own does, so it
+    // falls in the same bucket.
+    const int m = static_cast<int>(anahtar.size());
+    const QString ilk = siralama_.isEmpty() ? tanim_.sirano : siralama_.first();
+    QStringList yer;
+    for (int i = 0; i < m; ++i) yer << QStringLiteral(":A%1").arg(i);
+    Sorgu q(*db_);
+    q.setSql(QStringLiteral("Select (Select coalesce(sum(Adet), 0) From Kovasayisi Where Tablo = "
+                            ":Tablo And Kova < :Kova) + (Select count(*) From %1 Where %2 >= %3 "
+                            "And (%4) < (%5)) As Adet")
+                 .arg(tanim_.tablo, ilk, SiraKovasi::Alt(kova, QStringLiteral(":Kova")),
+                      anahtarSql(), yer.join(QStringLiteral(", "))));
+    q.paramText(QStringLiteral("Tablo"), tabloAdi());
+    q.paramDeger(QStringLiteral("Kova"), kovaDegeri);
+    for (int i = 0; i < m; ++i) q.paramDeger(QStringLiteral("A%1").arg(i), anahtar[size_t(i)]);
+    // A file without the kept buckets is counted along the index.
+    if (!Sessizce([&] { q.Open(); }) || q.RecordCount() == 0) return std::nullopt;
+    const int once = static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
+    // A list in descending order is the same rows turned round.
+    return azalan_ ? satirSayisi_ - 1 - once : once;
 }
 
 void SayfaliModel::blokuOku(const Satir& anahtar, int yer) const {

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <functional>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,9 @@ class ArkaIs;
 class Baglanti;
 class QLabel;
 class QLineEdit;
+namespace SiraKovasi {
+struct Tanim;
+}
 
 // What a windowed list reads: one table in the order of an index. Sirano ends
 // the order, so every row has a place of its own and a row's keys find it.
@@ -161,6 +165,16 @@ private:
     int say() const;
     // Counts the table's rows kept by the file's triggers; -1 when the file keeps none.
     int tutulanSayi() const;
+    // The table's own name, unquoted, as the file's kept counts name it.
+    QString tabloAdi() const;
+    // The buckets the file keeps for this list's order; nullptr when the list
+    // is filtered, searched or ordered otherwise, or its table has none.
+    const SiraKovasi::Tanim* kovasi() const;
+    // The place of the row with these keys (order columns and Sirano) whose
+    // first order column falls in the bucket kovaDegeri, from the kept bucket
+    // counts; nothing when the file keeps none.
+    std::optional<int> kovadanYer(const SiraKovasi::Tanim& kova, const Satir& anahtar,
+                                  const QVariant& kovaDegeri) const;
     // Forgets every row held and the marked row (inside a reset).
     void unut();
     const Satir* satir(int satir) const;

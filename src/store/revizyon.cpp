@@ -7,6 +7,7 @@
 #include "dbhatasi.h"
 #include "sema.h"
 #include "siraanahtari.h"
+#include "sirakovasi.h"
 #include "sorgu.h"
 
 namespace Revizyon {
@@ -254,6 +255,12 @@ void ajandaSureIndeksi(Baglanti& db) {
                        "(julianday(Bittar) - julianday(Bastar))"));
 }
 
+// The lists' rows counted per bucket of their order, so that a row's place in
+// a list of any length costs a few small counts.
+void siraKovalari(Baglanti& db) {
+    SiraKovasi::Kur(db);
+}
+
 }  // namespace
 
 bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun) {
@@ -279,6 +286,7 @@ const std::vector<Adim>& Adimlar() {
         {10, "liste satır sayıları", &satirSayilari},
         {11, "doğum günü dizinleri", &ozelGunIndeksleri},
         {12, "ajanda süre dizini", &ajandaSureIndeksi},
+        {13, "liste sıra kovaları", &siraKovalari},
     };
     return adimlar;
 }

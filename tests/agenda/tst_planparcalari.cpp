@@ -262,6 +262,9 @@ void TstPlanParcalari::saatOkuma_data() {
     QTest::newRow("empty") << "" << QTime(0, 0);
     QTest::newRow("not a time") << "öğle" << QTime(0, 0);
     QTest::newRow("out of range") << "25:00:00" << QTime(0, 0);
+    QTest::newRow("minutes out of range") << "10:60" << QTime(0, 0);
+    QTest::newRow("a letter among the digits") << "1a:30:00" << QTime(0, 0);
+    QTest::newRow("surrounding blanks") << " 07:45:30 " << QTime(7, 45, 30);
 }
 
 void TstPlanParcalari::saatOkuma() {

@@ -12,6 +12,7 @@
 #include "revizyon.h"
 #include "sayfalimodel.h"
 #include "siraanahtari.h"
+#include "sirakovasi.h"
 #include "turkce.h"
 #include "zaman.h"
 
@@ -70,6 +71,34 @@ SayfaliModel* adresModeli(QObject* sahip, const QString& kosul = QString()) {
                             sahip);
 }
 
+SayfaliModel* ajandaModeli(QObject* sahip) {
+    return new SayfaliModel(
+        Dm->DB_Zafo,
+        {QStringLiteral("Ajanda"),
+         QStringLiteral("Ajanda.*"),
+         {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
+         false,
+         QString(),
+         QStringLiteral("Sirano"),
+         {},
+         {}},
+        {{QStringLiteral("Aciklama"), QStringLiteral("A"), 80, Qt::AlignLeft, {}}}, sahip);
+}
+
+SayfaliModel* notModeli(QObject* sahip) {
+    return new SayfaliModel(
+        Dm->DB_Zafo,
+        {QStringLiteral("Notlar"),
+         QStringLiteral("Sirano, Aciklama"),
+         {},
+         true,
+         QString(),
+         QStringLiteral("Sirano"),
+         {},
+         {}},
+        {{QStringLiteral("Aciklama"), QStringLiteral("A"), 80, Qt::AlignLeft, {}}}, sahip);
+}
+
 quint32 tohum() {
     const QByteArray ortam = qgetenv("KOVIMARO_TOHUM");
     return ortam.isEmpty() ? QRandomGenerator::global()->generate() : ortam.toUInt();
@@ -95,6 +124,7 @@ private slots:
     void ajandaVeNotlarTamSorguyla();
     void gunToplamlariTamToplamla();
     void satirSayilariTamSayimla();
+    void siraKovalariTamSayimla();
     void eskiDosyaYukseltilir();
     void sqlite3KabuguOkurVeYazar();
 };
@@ -354,23 +384,8 @@ void TstListeler::ajandaVeNotlarTamSorguyla() {
     o.sql(QStringLiteral("Delete From Notlar Where Sirano % 7 = 0"));
     o.sql(QStringLiteral("Commit"));
     QObject sahip;
-    const QList<SorguSutunu> s = {
-        {QStringLiteral("Aciklama"), QStringLiteral("A"), 80, Qt::AlignLeft, {}}};
-    auto* ajanda = new SayfaliModel(Dm->DB_Zafo,
-                                    {QStringLiteral("Ajanda"),
-                                     QStringLiteral("Ajanda.*"),
-                                     {QStringLiteral("Bastar"), QStringLiteral("Bassaat")},
-                                     false,
-                                     QString(),
-                                     QStringLiteral("Sirano"),
-                                     {},
-                                     {}},
-                                    s, &sahip);
-    auto* notlar = new SayfaliModel(
-        Dm->DB_Zafo,
-        {QStringLiteral("Notlar"), QStringLiteral("Sirano, Aciklama"), {}, true, QString(),
-         QStringLiteral("Sirano"), {}, {}},
-        s, &sahip);
+    auto* ajanda = ajandaModeli(&sahip);
+    auto* notlar = notModeli(&sahip);
     ajanda->Yukle();
     notlar->Yukle();
     QCOMPARE(modeldenOku(*ajanda, r),
@@ -484,6 +499,24 @@ QString sayilarFarki(KayitOrtami& o) {
     return fark;
 }
 
+// Every kept bucket count against the count of its rows; empty when they agree.
+QString kovaFarki(KayitOrtami& o) {
+    QString fark;
+    for (const char* ad : {"Adresler", "Ajanda", "Notlar"}) {
+        const SiraKovasi::Tanim* t = SiraKovasi::Bul(QLatin1String(ad));
+        if (!t) return QStringLiteral("%1: kovası yok").arg(QLatin1String(ad));
+        const int farkli =
+            o.deger(QStringLiteral("Select count(*) From (Select %1 As K, count(*) As A From %2 "
+                                   "Group By 1) s Full Join (Select Kova As K, Adet As A From "
+                                   "Kovasayisi Where Tablo = '%2') k Using (K) Where s.K Is "
+                                   "Null Or k.K Is Null Or s.A <> k.A")
+                        .arg(SiraKovasi::Kova(*t, QLatin1String(t->sutun)), QLatin1String(ad)))
+                .toInt();
+        if (farkli != 0) fark += QStringLiteral("%1: %2 kova ").arg(QLatin1String(ad)).arg(farkli);
+    }
+    return fark;
+}
+
 }  // namespace
 
 void TstListeler::satirSayilariTamSayimla() {
@@ -543,10 +576,130 @@ void TstListeler::satirSayilariTamSayimla() {
     QCOMPARE(tum->rowCount(), 1);
 }
 
+// The rows counted per bucket of each list's order stay equal to the rows
+// themselves whoever writes them, and a row's place taken from them is the
+// full query's, with keys of every type (NULL, numbers, texts, bytes) about.
+void TstListeler::siraKovalariTamSayimla() {
+    const quint32 t = tohum();
+    TOHUMLA(t);
+    QRandomGenerator r(t);
+    KayitOrtami o;
+    // Many small writes: the file of a test needs no wait for the disk.
+    o.sql(QStringLiteral("Pragma synchronous = Off"));
+    const auto gun = [&]() -> QVariant {
+        // Over fourteen months, so that the agenda spans many buckets; some without a day.
+        return r.bounded(15) == 0 ? QVariant()
+                                  : QVariant(QDate(2025, 1, 1).addDays(r.bounded(420)));
+    };
+    const auto saat = [&] {
+        return QStringLiteral("%1:00:00").arg(8 + r.bounded(3), 2, 10, QLatin1Char('0'));
+    };
+    for (int i = 0; i < 600; ++i) {
+        const int secim = r.bounded(20);
+        if (secim < 10) {
+            o.sql(
+                QStringLiteral("Insert Into Adresler (Ad, Soyad, Keyvalue) Values (:p1, :p2, :p3)"),
+                {rastgeleAd(r), rastgeleAd(r), QStringLiteral("k%1").arg(i)});
+            o.sql(
+                QStringLiteral("Insert Into Ajanda (Ajid, Bastar, Bassaat) Values (:p1, :p2, :p3)"),
+                {QStringLiteral("a%1").arg(i), gun(), saat()});
+            o.sql(QStringLiteral("Insert Into Notlar (Aciklama) Values (:p1)"), {i});
+        } else if (secim < 12) {
+            o.sql(QStringLiteral("Update Adresler Set Ad = :p1 Where Sirano = (Select Sirano From "
+                                 "Adresler Order By random() Limit 1)"),
+                  {rastgeleAd(r)});
+            SiraAnahtari::Tamamla(Dm->DB_Zafo);
+        } else if (secim < 14) {
+            o.sql(QStringLiteral("Update Ajanda Set Bastar = :p1 Where Sirano = (Select Sirano "
+                                 "From Ajanda Order By random() Limit 1)"),
+                  {gun()});
+        } else if (secim < 15) {
+            o.sql(QStringLiteral("Update Notlar Set Sirano = :p1 Where Sirano = (Select Sirano "
+                                 "From Notlar Order By random() Limit 1)"),
+                  {100000 + i});
+        } else if (secim < 18) {
+            for (const char* ad : {"Adresler", "Ajanda", "Notlar"})
+                o.sql(QStringLiteral("Delete From %1 Where Sirano = (Select Sirano From %1 Order "
+                                     "By random() Limit 1)")
+                          .arg(QLatin1String(ad)));
+        } else {
+            o.sql(QStringLiteral("Begin"));
+            o.sql(QStringLiteral("Update Ajanda Set Bastar = '2030-01-01 00:00:00'"));
+            o.sql(QStringLiteral("Delete From Notlar Where Sirano % 3 = 0"));
+            o.sql(QStringLiteral("Rollback"));
+        }
+    }
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+    QCOMPARE(kovaFarki(o), QString());
+
+    // Written past the program: a day as a number, a key as a text, rows
+    // added, moved and deleted in bulk.
+    const QString kabuk = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (!kabuk.isEmpty()) {
+        const QString dosya = Dm->DB_Zafo.databaseName();
+        Dm->DB_Zafo.Close();
+        QProcess p;
+        p.start(kabuk,
+                {dosya, QStringLiteral(
+                            "Insert Into Ajanda (Ajid, Bastar, Bassaat) Values ('s1', 20260101, "
+                            "'10:00:00'), ('s2', Null, '09:00:00'), ('s3', '2025-03', '09:00:00'); "
+                            "Update Ajanda Set Bastar = '2027-05-05 00:00:00' Where Sirano = "
+                            "(Select min(Sirano) From Ajanda); "
+                            "Update Adresler Set Siraanahtari = 'metin' Where Sirano = "
+                            "(Select max(Sirano) From Adresler); "
+                            "Insert Into Adresler (Ad, Keyvalue) Values ('Ayşe', 'kabuk'); "
+                            "Delete From Adresler Where Sirano % 9 = 0; "
+                            "Delete From Notlar Where Sirano % 4 = 1; "
+                            "Update Notlar Set Sirano = -Sirano Where Sirano % 5 = 0;")});
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+        QCOMPARE(p.exitCode(), 0);
+        Dm->DB_Zafo.Open();
+        QCOMPARE(kovaFarki(o), QString());
+    }
+    SiraAnahtari::Tamamla(Dm->DB_Zafo);
+
+    QObject sahip;
+    const struct {
+        SayfaliModel* model;
+        QString sira;
+    } listeler[] = {
+        {adresModeli(&sahip), QStringLiteral("Select Sirano From Adresler Order By Siraanahtari, "
+                                             "Sirano")},
+        {ajandaModeli(&sahip),
+         QStringLiteral("Select Sirano From Ajanda Order By Bastar, Bassaat, Sirano")},
+        {notModeli(&sahip), QStringLiteral("Select Sirano From Notlar Order By Sirano Desc")}};
+    for (const auto& l : listeler) {
+        const QList<qint64> beklenen = siranolar(o.q(), l.sira);
+        l.model->Yukle();
+        QCOMPARE(l.model->rowCount(), beklenen.size());
+        // Every row whose first key is a text, bytes or a number in its bucket.
+        const QString ilk = l.model == listeler[0].model   ? QStringLiteral("Siraanahtari")
+                            : l.model == listeler[1].model ? QStringLiteral("Bastar")
+                                                           : QStringLiteral("Sirano");
+        const QList<qint64> kovali = siranolar(
+            o.q(), QStringLiteral("Select Sirano From %1 Where typeof(%2) In ('text', 'blob') Or "
+                                  "%2 = Sirano")
+                       .arg(l.model->tanim().tablo, ilk));
+        QVERIFY(!kovali.isEmpty());
+        for (qint64 s : kovali) QCOMPARE(l.model->Bul(s), beklenen.indexOf(s));
+    }
+}
+
 void TstListeler::eskiDosyaYukseltilir() {
     KayitOrtami o;
     // A file as the program left it before these revisions: no key, no day sums.
-    for (const char* s : {"Drop Trigger Adresler_Siraanahtari_Ekle",
+    for (const char* s : {"Drop Table Kovasayisi",
+                          "Drop Trigger Adresler_Kova_Ekle",
+                          "Drop Trigger Adresler_Kova_Sil",
+                          "Drop Trigger Adresler_Kova_Degis",
+                          "Drop Trigger Ajanda_Kova_Ekle",
+                          "Drop Trigger Ajanda_Kova_Sil",
+                          "Drop Trigger Ajanda_Kova_Degis",
+                          "Drop Trigger Notlar_Kova_Ekle",
+                          "Drop Trigger Notlar_Kova_Sil",
+                          "Drop Trigger Notlar_Kova_Degis",
+                          "Drop Trigger Adresler_Siraanahtari_Ekle",
                           "Drop Trigger Adresler_Siraanahtari_Degis",
                           "Drop Index Adresler_Siraanahtari",
                           "Alter Table Adresler Drop Column Siraanahtari",
@@ -586,11 +739,13 @@ void TstListeler::eskiDosyaYukseltilir() {
         QStringLiteral("Irmak"));
     QCOMPARE(o.deger(QStringLiteral("Select Giren - Cikan From Kasagun")).toDouble(), 70.0);
     QCOMPARE(sayilarFarki(o), QString());
+    QCOMPARE(kovaFarki(o), QString());
     QCOMPARE(
         o.deger(QStringLiteral("Select Adet From Satirsayisi Where Tablo = 'Adresler'")).toInt(),
         2);
     // A revision run again (a file restored from an older backup) starts its counts afresh.
     o.sql(QStringLiteral("Update Satirsayisi Set Adet = 99"));
+    o.sql(QStringLiteral("Update Kovasayisi Set Adet = 99"));
     o.sql(QStringLiteral("Pragma user_version = 9"));
     o.dm.reset();
     Dm = nullptr;
@@ -598,6 +753,7 @@ void TstListeler::eskiDosyaYukseltilir() {
     QVERIFY(o.dm->DataModuleCreate());
     Dm = o.dm.get();
     QCOMPARE(sayilarFarki(o), QString());
+    QCOMPARE(kovaFarki(o), QString());
 }
 
 void TstListeler::sqlite3KabuguOkurVeYazar() {
