@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "aramacubugu.h"
+#include "aramadizini.h"
 #include "kisikaydi.h"
 #include "mesaj.h"
 #include "olcum.h"
@@ -166,9 +168,11 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
                                 {QStringLiteral("  kasada bir gün ileri"), {}},
                                 {QStringLiteral("tablo görüntüleyici (Kasahar)"), {}},
-                                {QStringLiteral("  tablonun sonuna (kare)"), {}}};
+                                {QStringLiteral("  tablonun sonuna (kare)"), {}},
+                                {QStringLiteral("arama dizinine tüm satırlar (bir kez)"), {}}};
     std::vector<Satir> bellek = {{QStringLiteral("adres: boşta MB, açıp kapattıktan sonra"), {}},
-                                 {QStringLiteral("adres: açıkken MB"), {}}};
+                                 {QStringLiteral("adres: açıkken MB"), {}},
+                                 {QStringLiteral("dosyaya arama dizini MB"), {}}};
     for (Satir& s : tablo) s.ms.assign(boylar.size(), std::nan("")), s.islemci = s.ms;
     for (Satir& s : bellek) s.ms.assign(boylar.size(), std::nan(""));
 
@@ -189,6 +193,18 @@ int main(int argc, char** argv) {
         }
         uret(dm, QLatin1String(kHareketler), n);
         std::fprintf(stderr, "%d satır üretildi (%.0f ms)\n", n, static_cast<double>(t.elapsed()));
+        // The rows made wait in the search index's queue; they are folded once,
+        // as the file's revision folds an older file's rows.
+        {
+            const double boyut = double(QFileInfo(dm.DB_Zafo.databaseName()).size()) / 1e6;
+            Olcum::Kosular k;
+            k.basla();
+            AramaDizini::Isle(dm.DB_Zafo);
+            k.bitir();
+            tablo[22].ms[b] = k.duvarOrtanca();
+            tablo[22].islemci[b] = k.islemciOrtanca();
+            bellek[2].ms[b] = double(QFileInfo(dm.DB_Zafo.databaseName()).size()) / 1e6 - boyut;
+        }
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif

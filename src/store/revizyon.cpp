@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "aramadizini.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "sema.h"
@@ -254,6 +255,13 @@ void ajandaSureIndeksi(Baglanti& db) {
                        "(julianday(Bittar) - julianday(Bastar))"));
 }
 
+// The lists' and the modules' search reads a kept fold of each row's texts
+// and a trigram index over it; the rows there are are folded here.
+void aramaDizini(Baglanti& db) {
+    AramaDizini::Kur(db);
+    AramaDizini::Isle(db);
+}
+
 }  // namespace
 
 bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun) {
@@ -279,6 +287,7 @@ const std::vector<Adim>& Adimlar() {
         {10, "liste satır sayıları", &satirSayilari},
         {11, "doğum günü dizinleri", &ozelGunIndeksleri},
         {12, "ajanda süre dizini", &ajandaSureIndeksi},
+        {13, "arama dizini", &aramaDizini},
     };
     return adimlar;
 }

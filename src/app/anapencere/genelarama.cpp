@@ -1,5 +1,6 @@
 #include "genelarama.h"
 
+#include "aramadizini.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "sorgu.h"
@@ -23,15 +24,25 @@ QString ModulAdi(Modul m) {
 
 namespace {
 
-void calistir(Sorgu& q, const QString& secim, const QString& tablo, const QStringList& sutunlar,
-              const QString& sira, const QString& aranan, bool harfsiz, int sinir) {
+void calistir(Baglanti& db, Sorgu& q, const QString& secim, const QString& tablo,
+              const QStringList& sutunlar, const QString& sira, const QString& aranan, bool harfsiz,
+              int sinir) {
     q.Close();
     q.clearSql();
+    const QString katli = Turkce::Katla(aranan, harfsiz);
+    // The kept index finds the rows without folding any; a file it does not
+    // serve is folded row by row.
+    const auto dizin = AramaDizini::Arama::Hazirla(db, tablo, sutunlar, katli, harfsiz);
     q.addSql(QStringLiteral("Select ") + secim + QStringLiteral(" From ") + tablo);
-    q.addSql(QStringLiteral("Where instr(") + Turkce::KatlaSql(sutunlar) +
-             QStringLiteral(", :Aranan) > 0"));
+    if (dizin) {
+        q.addSql(QStringLiteral("Where ") + dizin->kosul(QStringLiteral("Sirano")));
+        dizin->bagla(q);
+    } else {
+        q.addSql(QStringLiteral("Where instr(") + Turkce::KatlaSql(sutunlar) +
+                 QStringLiteral(", :Aranan) > 0"));
+    }
     q.addSql(QStringLiteral("Order By ") + sira + QStringLiteral(" Limit :Sinir"));
-    q.paramText(QStringLiteral("Aranan"), Turkce::Katla(aranan, harfsiz));
+    q.paramText(QStringLiteral("Aranan"), katli);
     q.paramInt(QStringLiteral("Harfsiz"), harfsiz ? 1 : 0);
     q.paramInt(QStringLiteral("Sinir"), sinir);
     q.Open();
@@ -56,7 +67,7 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
 
     durdurucu.denetle();
     calistir(
-        q, QStringLiteral("Sirano, Ad, Soyad, Sirket, Sehir, Telefon1, Gsm"),
+        db, q, QStringLiteral("Sirano, Ad, Soyad, Sirket, Sehir, Telefon1, Gsm"),
         QStringLiteral("Adresler"),
         {"Ad", "Soyad", "Sirket", "Adres1", "Adres2", "Adres3", "Semt", "Sehir", "Telefon1",
          "Telefon2", "Faks", "Gsm", "Eposta", "Notlar", "Web"},
@@ -78,7 +89,7 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     }
 
     durdurucu.denetle();
-    calistir(q, QStringLiteral("Sirano, Tarih, Saat, Aciklama"), QStringLiteral("Notlar"),
+    calistir(db, q, QStringLiteral("Sirano, Tarih, Saat, Aciklama"), QStringLiteral("Notlar"),
              {"Aciklama", "Notmetin"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz,
              sinir);
     for (q.First(); !q.Eof(); q.Next()) {
@@ -93,9 +104,9 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     }
 
     durdurucu.denetle();
-    calistir(q, QStringLiteral("Sirano, Ajid, Bastar, Bassaat, Aciklama"), QStringLiteral("Ajanda"),
-             {"Aciklama"}, QStringLiteral("Bastar Desc, Bassaat Desc, Sirano Desc"), aranan,
-             harfsiz, sinir);
+    calistir(db, q, QStringLiteral("Sirano, Ajid, Bastar, Bassaat, Aciklama"),
+             QStringLiteral("Ajanda"), {"Aciklama"},
+             QStringLiteral("Bastar Desc, Bassaat Desc, Sirano Desc"), aranan, harfsiz, sinir);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Ajanda;
@@ -110,8 +121,9 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     }
 
     durdurucu.denetle();
-    calistir(q, QStringLiteral("Sirano, Tarih, Giren, Cikan, Aciklama"), QStringLiteral("Kasahar"),
-             {"Aciklama"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz, sinir);
+    calistir(db, q, QStringLiteral("Sirano, Tarih, Giren, Cikan, Aciklama"),
+             QStringLiteral("Kasahar"), {"Aciklama"}, QStringLiteral("Tarih Desc, Sirano Desc"),
+             aranan, harfsiz, sinir);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Kasa;
