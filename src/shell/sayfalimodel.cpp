@@ -45,9 +45,10 @@ std::vector<qint64> AramaGecisi::oku(Baglanti& db, const std::atomic<bool>* ipta
     Sorgu q(db);
     // The kept index gives the rows found without folding any; they are read
     // by their Sirano and put in order.
-    const auto dizin = aranan.isEmpty() ? std::nullopt
-                                        : AramaDizini::Arama::Hazirla(
-                                              db, tanim.tablo, tanim.arananlar, aranan, harfsiz);
+    const auto dizin = aranan.isEmpty()
+                           ? std::nullopt
+                           : AramaDizini::Arama::Hazirla(db, tanim.tablo, tanim.arananlar, aranan,
+                                                         harfsiz, iptal != nullptr);
     if (dizin) {
         q.setSql(QStringLiteral("Select %1 From %2%3 Order By %4")
                      .arg(tanim.sirano, tanim.tablo,

@@ -22,6 +22,10 @@ struct Kaynak {
 };
 
 constexpr int kKaydirma = 40;
+// Rows waiting that a search folds wherever it runs: a moment's work.
+constexpr int kAzBekleyen = 2000;
+// The rows an upgrade folds at once (a few seconds at most).
+constexpr int kKucukDosya = 30000;
 
 qint64 tabanOf(int no) {
     return qint64(no) << kKaydirma;
@@ -94,11 +98,16 @@ bool tabloVar(Baglanti& db, const QString& ad) {
     return q.RecordCount() > 0;
 }
 
-bool kuyrukDolu(Baglanti& db) {
+// The rows of a table waiting in the queue, counted up to sinir.
+int bekleyen(Baglanti& db, const QString& tablo, int sinir) {
     Sorgu q(db);
-    q.setSql(QStringLiteral("Select Exists (Select 1 From Aramakuyrugu) As Dolu"));
+    q.setSql(
+        QStringLiteral("Select count(*) As Adet From (Select 1 From Aramakuyrugu Where Tablo "
+                       "= :Tablo Limit :Sinir)"));
+    q.paramText(QStringLiteral("Tablo"), tablo);
+    q.paramInt(QStringLiteral("Sinir"), sinir);
     q.Open();
-    return q.fieldInt(QStringLiteral("Dolu")) != 0;
+    return static_cast<int>(q.fieldInt(QStringLiteral("Adet")));
 }
 
 }  // namespace
@@ -156,20 +165,28 @@ void Kur(Baglanti& db) {
                                    "From %1")
                         .arg(tablo));
     }
+    // A small file is folded here, in a moment; a large one would hold the
+    // start for as long as folding every row takes.
+    Sorgu q(db);
+    q.setSql(QStringLiteral("Select count(*) As Adet From Aramakuyrugu"));
+    q.Open();
+    if (q.fieldInt(QStringLiteral("Adet")) <= kKucukDosya) Isle(db);
 }
 
-void Isle(Baglanti& db) {
+void Isle(Baglanti& db, const QString& yalniz) {
     // In parts, each committed: a pass stopped (a newer search) keeps what it
     // has folded, and many rows written at once (an import) hold the file
     // for a moment at a time.
     constexpr int kParti = 50000;
+    const QString secilen = QStringLiteral("(:Yalniz = '' Or Tablo = :Yalniz)");
     for (bool bitti = false; !bitti;) {
         db.Islemde([&] {
             Sorgu son(db);
-            son.setSql(
-                QStringLiteral("Select max(rowid) As Son From (Select rowid From "
-                               "Aramakuyrugu Order By rowid Limit :Parti)"));
+            son.setSql(QStringLiteral("Select max(rowid) As Son From (Select rowid From "
+                                      "Aramakuyrugu Where %1 Order By rowid Limit :Parti)")
+                           .arg(secilen));
             son.paramInt(QStringLiteral("Parti"), kParti);
+            son.paramText(QStringLiteral("Yalniz"), yalniz);
             son.Open();
             if (son.value(QStringLiteral("Son")).isNull()) {
                 bitti = true;
@@ -177,9 +194,11 @@ void Isle(Baglanti& db) {
             }
             const qint64 sinir = son.fieldInt(QStringLiteral("Son"));
             Sorgu tablolar(db);
-            tablolar.setSql(
-                QStringLiteral("Select Distinct Tablo From Aramakuyrugu Where rowid <= :Son"));
+            tablolar.setSql(QStringLiteral("Select Distinct Tablo From Aramakuyrugu Where rowid "
+                                           "<= :Son And %1")
+                                .arg(secilen));
             tablolar.paramInt(QStringLiteral("Son"), sinir);
+            tablolar.paramText(QStringLiteral("Yalniz"), yalniz);
             tablolar.Open();
             QSet<QString> bekleyen;
             for (tablolar.First(); !tablolar.Eof(); tablolar.Next())
@@ -213,27 +232,33 @@ void Isle(Baglanti& db) {
                 q.Execute();
             }
             Sorgu sil(db);
-            sil.setSql(QStringLiteral("Delete From Aramakuyrugu Where rowid <= :Son"));
+            sil.setSql(
+                QStringLiteral("Delete From Aramakuyrugu Where rowid <= :Son And %1").arg(secilen));
             sil.paramInt(QStringLiteral("Son"), sinir);
+            sil.paramText(QStringLiteral("Yalniz"), yalniz);
             sil.Execute();
         });
     }
 }
 
 std::optional<Arama> Arama::Hazirla(Baglanti& db, const QString& tablo, const QStringList& ifadeler,
-                                    const QString& aranan, bool harfsizMi) {
+                                    const QString& aranan, bool harfsizMi, bool bekleyebilir) {
     const Kaynak* kaynak = nullptr;
     for (const Kaynak& k : kaynaklar())
         if (tablo == QLatin1String(k.tablo) && ifadeler == k.ifadeler) kaynak = &k;
     if (!kaynak || aranan.isEmpty()) return std::nullopt;
     // A file without the index (one opened read-only before its revision), or
     // one with rows queued that may not be written now, is searched in full.
+    // Many rows waiting (an older file's, just upgraded; a large import) are
+    // folded only by a search off the interface thread, which may wait for
+    // them; the interface thread folds every row as before meanwhile.
     bool hazir = false;
     Sessizce([&] {
         if (!tabloVar(db, QStringLiteral("Aramafts"))) return;
-        if (kuyrukDolu(db)) {
-            if (db.SaltOkunur()) return;
-            Isle(db);
+        const int n = bekleyen(db, tablo, kAzBekleyen + 1);
+        if (n > 0) {
+            if (db.SaltOkunur() || (n > kAzBekleyen && !bekleyebilir)) return;
+            Isle(db, tablo);
         }
         hazir = true;
     });

@@ -25,24 +25,28 @@ namespace AramaDizini {
 const QStringList& Tablolar();
 
 // Creates the index, its queue and the tables' triggers, and queues every row
-// there is (a step of the file's revisions; Isle folds them).
+// there is (a step of the file's revisions); a small file's rows are folded
+// at once, a large one's by the searches off the interface thread.
 void Kur(Baglanti& db);
 
-// Folds the queued rows into the index, in a transaction of its own (or the
-// caller's). Raises DbHatasi.
-void Isle(Baglanti& db);
+// Folds the queued rows (of one table, or of all with yalniz empty) into the
+// index, in committed parts (or inside the caller's transaction). Raises
+// DbHatasi.
+void Isle(Baglanti& db, const QString& yalniz = QString());
 
 // A search through the index: the Sirano of the rows of the source whose fold
 // holds the search, as a condition on the table's Sirano.
 class Arama {
 public:
     // For the expressions of tablo and the search folded (Turkce::Katla with
-    // harfsiz): the queue is folded first. None when the index does not serve
-    // this search (no such source, a file without the index or one that may
-    // not be written now); the caller then folds every row itself.
+    // harfsiz): the table's queued rows are folded first, however many when
+    // the caller may wait (a search off the interface thread), otherwise only
+    // a few. None when the index does not serve this search (no such source,
+    // a file without the index, rows waiting that may not be folded now); the
+    // caller then folds every row itself.
     static std::optional<Arama> Hazirla(Baglanti& db, const QString& tablo,
                                         const QStringList& ifadeler, const QString& aranan,
-                                        bool harfsiz);
+                                        bool harfsiz, bool bekleyebilir);
 
     // "<sirano> In (Select ...)": the parameters it names are set by bagla.
     QString kosul(const QString& sirano) const;

@@ -256,10 +256,9 @@ void ajandaSureIndeksi(Baglanti& db) {
 }
 
 // The lists' and the modules' search reads a kept fold of each row's texts
-// and a trigram index over it; the rows there are are folded here.
+// and a trigram index over it.
 void aramaDizini(Baglanti& db) {
     AramaDizini::Kur(db);
-    AramaDizini::Isle(db);
 }
 
 }  // namespace

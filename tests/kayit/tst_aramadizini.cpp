@@ -147,6 +147,7 @@ class TstAramaDizini : public QObject {
 
 private slots:
     void tamTaramaylaAyni();
+    void cokBekleyenArkadaIslenir();
     void eskiDosyaDizinlenir();
 };
 
@@ -171,7 +172,8 @@ void TstAramaDizini::tamTaramaylaAyni() {
     }
     Baglanti& db = Dm->DB_Zafo;
     for (const SayfaTanimi& l : listeler)
-        QVERIFY2(AramaDizini::Arama::Hazirla(db, l.tablo, l.arananlar, QStringLiteral("x"), false),
+        QVERIFY2(AramaDizini::Arama::Hazirla(db, l.tablo, l.arananlar, QStringLiteral("x"), false,
+                                             false),
                  qPrintable(l.tablo));
 
     const QString dosya = db.databaseName();
@@ -243,6 +245,34 @@ void TstAramaDizini::tamTaramaylaAyni() {
         // Every queued row was folded by the searches.
         QCOMPARE(o.deger(QStringLiteral("Select count(*) From Aramakuyrugu")).toInt(), 0);
     }
+}
+
+void TstAramaDizini::cokBekleyenArkadaIslenir() {
+    KayitOrtami o;
+    o.sql(QStringLiteral("Begin"));
+    for (int i = 0; i < 2500; ++i)
+        o.sql(QStringLiteral("Insert Into Adresler (Ad, Soyad, Keyvalue) Values (:p1, :p2, :p3)"),
+              {i % 2 ? QStringLiteral("İsmail") : QStringLiteral("Irmak"),
+               QStringLiteral("Öztürk %1").arg(i), QString::number(i)});
+    o.sql(QStringLiteral("Commit"));
+    TFAdresler adresler;
+    const SayfaTanimi l = adresler.izgara()->modeli()->tanim();
+    const AramaGecisi g{l, l.siralama, l.azalan, Turkce::Katla(QStringLiteral("ztürk 12"), false),
+                        false};
+    const auto bekleyen = [&] {
+        return o.deger(QStringLiteral("Select count(*) From Aramakuyrugu")).toInt();
+    };
+    // So many rows waiting are not folded on the interface thread: the
+    // search folds every row there, as it did before the index.
+    const std::vector<qint64> tam = g.oku(Dm->DB_Zafo);
+    QCOMPARE(tam.size(), size_t(111));  // 12, 120..129, 1200..1299
+    QCOMPARE(bekleyen(), 2500);
+    // A search off the interface thread waits for them, and finds the same.
+    const std::atomic<bool> iptal{false};
+    QVERIFY(g.oku(Dm->DB_Zafo, &iptal) == tam);
+    QCOMPARE(bekleyen(), 0);
+    QVERIFY(AramaDizini::Arama::Hazirla(Dm->DB_Zafo, l.tablo, l.arananlar, g.aranan, false, false));
+    QVERIFY(g.oku(Dm->DB_Zafo) == tam);
 }
 
 void TstAramaDizini::eskiDosyaDizinlenir() {

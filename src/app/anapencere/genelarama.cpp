@@ -26,13 +26,14 @@ namespace {
 
 void calistir(Baglanti& db, Sorgu& q, const QString& secim, const QString& tablo,
               const QStringList& sutunlar, const QString& sira, const QString& aranan, bool harfsiz,
-              int sinir) {
+              int sinir, bool arkada) {
     q.Close();
     q.clearSql();
     const QString katli = Turkce::Katla(aranan, harfsiz);
     // The kept index finds the rows without folding any; a file it does not
-    // serve is folded row by row.
-    const auto dizin = AramaDizini::Arama::Hazirla(db, tablo, sutunlar, katli, harfsiz);
+    // serve is folded row by row. A search that can be stopped runs off the
+    // interface thread and may wait for rows still to be indexed.
+    const auto dizin = AramaDizini::Arama::Hazirla(db, tablo, sutunlar, katli, harfsiz, arkada);
     q.addSql(QStringLiteral("Select ") + secim + QStringLiteral(" From ") + tablo);
     if (dizin) {
         q.addSql(QStringLiteral("Where ") + dizin->kosul(QStringLiteral("Sirano")));
@@ -72,7 +73,7 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
         {"Ad", "Soyad", "Sirket", "Adres1", "Adres2", "Adres3", "Semt", "Sehir", "Telefon1",
          "Telefon2", "Faks", "Gsm", "Eposta", "Notlar", "Web"},
         QStringLiteral("Ad") + tr + QStringLiteral(", Soyad") + tr + QStringLiteral(", Sirano"),
-        aranan, harfsiz, sinir);
+        aranan, harfsiz, sinir, iptal != nullptr);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Fihrist;
@@ -91,7 +92,7 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     durdurucu.denetle();
     calistir(db, q, QStringLiteral("Sirano, Tarih, Saat, Aciklama"), QStringLiteral("Notlar"),
              {"Aciklama", "Notmetin"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz,
-             sinir);
+             sinir, iptal != nullptr);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Notlar;
@@ -106,7 +107,8 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     durdurucu.denetle();
     calistir(db, q, QStringLiteral("Sirano, Ajid, Bastar, Bassaat, Aciklama"),
              QStringLiteral("Ajanda"), {"Aciklama"},
-             QStringLiteral("Bastar Desc, Bassaat Desc, Sirano Desc"), aranan, harfsiz, sinir);
+             QStringLiteral("Bastar Desc, Bassaat Desc, Sirano Desc"), aranan, harfsiz, sinir,
+             iptal != nullptr);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Ajanda;
@@ -123,7 +125,7 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     durdurucu.denetle();
     calistir(db, q, QStringLiteral("Sirano, Tarih, Giren, Cikan, Aciklama"),
              QStringLiteral("Kasahar"), {"Aciklama"}, QStringLiteral("Tarih Desc, Sirano Desc"),
-             aranan, harfsiz, sinir);
+             aranan, harfsiz, sinir, iptal != nullptr);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Kasa;
