@@ -4,7 +4,9 @@
 // contact and finding it again, the grid's frames at the end and in the
 // middle, a key typed in "Ara" (from the key to the repainted grid, and the
 // part of it the interface thread was held) and a header sort, with the
-// search cleared and under one; the table viewer opening the cash movements.
+// search cleared and under one; the table viewer opening the cash movements;
+// folding the generated rows into the search index once (what an upgrade or
+// the first searches of a large file do) and what the index adds to the file.
 // Then the memory the program keeps once the window is closed. Prints medians
 // in milliseconds (wall clock; the processor time of this process beside it,
 // since other programs share the machine).
