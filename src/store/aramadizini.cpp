@@ -121,28 +121,30 @@ const QStringList& Tablolar() {
 void Kur(Baglanti& db) {
     db.Calistir(QStringLiteral(
         "Create Table If Not Exists Aramakuyrugu (Tablo TEXT Not Null, Sirano INTEGER Not Null)"));
-    db.Calistir(QStringLiteral(
-        "Create Table If Not Exists Aramametni (Anahtar INTEGER Primary Key, Katli TEXT)"));
-    // Only which rows hold a text's trigrams is kept (detail none, no copy of
-    // the texts): the texts themselves are checked in Aramametni.
+    // The letter-free fold is computed when read, not stored.
+    db.Calistir(QStringLiteral("Create Table If Not Exists Aramametni (Anahtar INTEGER Primary "
+                               "Key, Katli TEXT, Harfsiz TEXT Generated Always As (%1) Virtual)")
+                    .arg(harfsizSql(QStringLiteral("Katli"))));
+    // The trigram index keeps only which rows hold a trigram (detail none);
+    // its texts are Aramametni's, so that the sqlite3 shell reads it, checks it
+    // and can build it again ('integrity-check', 'rebuild').
     db.Calistir(QStringLiteral(
         "Create Virtual Table If Not Exists Aramafts Using fts5(Harfsiz, tokenize = 'trigram "
-        "case_sensitive 1', detail = none, content = '', columnsize = 0)"));
-    const QString yeni = harfsizSql(QStringLiteral("new.Katli"));
-    const QString eski = harfsizSql(QStringLiteral("old.Katli"));
-    db.Calistir(QStringLiteral("Create Trigger If Not Exists Aramametni_Ekle After Insert On "
-                               "Aramametni Begin Insert Into Aramafts (rowid, Harfsiz) Values "
-                               "(new.Anahtar, %1); End")
-                    .arg(yeni));
-    db.Calistir(QStringLiteral("Create Trigger If Not Exists Aramametni_Sil After Delete On "
-                               "Aramametni Begin Insert Into Aramafts (Aramafts, rowid, Harfsiz) "
-                               "Values ('delete', old.Anahtar, %1); End")
-                    .arg(eski));
-    db.Calistir(QStringLiteral("Create Trigger If Not Exists Aramametni_Degis After Update On "
-                               "Aramametni Begin Insert Into Aramafts (Aramafts, rowid, Harfsiz) "
-                               "Values ('delete', old.Anahtar, %1); Insert Into Aramafts (rowid, "
-                               "Harfsiz) Values (new.Anahtar, %2); End")
-                    .arg(eski, yeni));
+        "case_sensitive 1', detail = none, content = 'Aramametni', content_rowid = 'Anahtar', "
+        "columnsize = 0)"));
+    db.Calistir(
+        QStringLiteral("Create Trigger If Not Exists Aramametni_Ekle After Insert On "
+                       "Aramametni Begin Insert Into Aramafts (rowid, Harfsiz) Values "
+                       "(new.Anahtar, new.Harfsiz); End"));
+    db.Calistir(
+        QStringLiteral("Create Trigger If Not Exists Aramametni_Sil After Delete On "
+                       "Aramametni Begin Insert Into Aramafts (Aramafts, rowid, Harfsiz) "
+                       "Values ('delete', old.Anahtar, old.Harfsiz); End"));
+    db.Calistir(
+        QStringLiteral("Create Trigger If Not Exists Aramametni_Degis After Update On "
+                       "Aramametni Begin Insert Into Aramafts (Aramafts, rowid, Harfsiz) "
+                       "Values ('delete', old.Anahtar, old.Harfsiz); Insert Into Aramafts "
+                       "(rowid, Harfsiz) Values (new.Anahtar, new.Harfsiz); End"));
     for (const QString& tablo : Tablolar()) {
         if (!tabloVar(db, tablo)) continue;
         QStringList anahtarlar;
@@ -287,8 +289,7 @@ std::optional<Arama> Arama::Hazirla(Baglanti& db, const QString& tablo, const QS
 QString Arama::kosul(const QString& sirano) const {
     // The plain fold holds the plain search; the letter-free search is looked
     // for in the fold's letter-free form.
-    const QString metin =
-        harfsiz_ ? harfsizSql(QStringLiteral("m.Katli")) : QStringLiteral("m.Katli");
+    const QString metin = harfsiz_ ? QStringLiteral("m.Harfsiz") : QStringLiteral("m.Katli");
     if (esleme_.isEmpty())
         // Shorter than a trigram: the kept folds are read, none folded again.
         return QStringLiteral(
