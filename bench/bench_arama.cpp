@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
@@ -16,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "aramadizini.h"
 #include "baglanti.h"
 #include "carimodeli.h"
 #include "dbhatasi.h"
@@ -92,17 +94,33 @@ int main(int argc, char** argv) {
     db.setDatabaseName(dm.DB_Zafo.databaseName());
     db.Open();
     size_t n = 0;
+    // The rows written above wait in the index's queue: the first search
+    // folds them all, as the file's revision does for an older file's rows.
+    {
+        const auto boyut = [&] { return double(QFileInfo(db.databaseName()).size()) / 1e6; };
+        const double once = boyut();
+        QElapsedTimer t;
+        t.start();
+        AramaDizini::Isle(db);
+        std::printf("%-52s %9.1f ms\n", "arama dizinine tüm satırlar (bir kez)",
+                    double(t.nsecsElapsed()) / 1e6);
+        std::printf("%-52s %9.1f MB -> %.1f MB\n", "dosya, dizinden önce ve sonra", once, boyut());
+    }
     olc("genel arama, sık: \"öztürk\" (ilk 50/modül)",
         [&] { n = GenelArama::Ara(db, QStringLiteral("öztürk"), false).size(); });
     olc("genel arama, tek kayıt: \"öztürk4242\"",
         [&] { n = GenelArama::Ara(db, QStringLiteral("öztürk4242"), false).size(); });
-    olc("genel arama, yok: \"zzqx\" (tam tarama)",
+    olc("genel arama, kısa ve sık: \"a\"",
+        [&] { n = GenelArama::Ara(db, QStringLiteral("a"), false).size(); });
+    olc("genel arama, harfsiz: \"ozturk4242\"",
+        [&] { n = GenelArama::Ara(db, QStringLiteral("ozturk4242"), true).size(); });
+    olc("genel arama, yok: \"zzqx\"",
         [&] { n = GenelArama::Ara(db, QStringLiteral("zzqx"), false).size(); });
     olc("genel arama, yok, Türkçe harfsiz",
         [&] { n = GenelArama::Ara(db, QStringLiteral("zzqx"), true).size(); });
-    // A search the user has typed past: how soon the full scan lets go once
-    // it is told to stop, 20 ms into it.
-    olc("genel arama, tam tarama 20 ms'de durdurulunca", [&] {
+    // A search the user has typed past: how soon it lets go once it is told
+    // to stop, 20 ms into it.
+    olc("genel arama, 20 ms'de durdurulunca", [&] {
         std::atomic<bool> iptal{false};
         std::thread is([&] {
             try {

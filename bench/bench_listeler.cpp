@@ -5,7 +5,9 @@
 // in the middle of their lists), the grid's frames at the end and in the
 // middle, a key typed in "Ara" (from the key to the repainted grid, and the
 // part of it the interface thread was held) and a header sort, with the
-// search cleared and under one; the table viewer opening the cash movements.
+// search cleared and under one; the table viewer opening the cash movements;
+// folding the generated rows into the search index once (what an upgrade or
+// the first searches of a large file do) and what the index adds to the file.
 // The agenda twice: with the generator's years fixed, so that the seven days
 // shown hold more appointments as the table grows (about 274 a day at
 // 1,000,000), and as a diary grows, eight a day over more and more years.
@@ -20,6 +22,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +38,7 @@
 #include <vector>
 
 #include "aramacubugu.h"
+#include "aramadizini.h"
 #include "kisikaydi.h"
 #include "mesaj.h"
 #include "olcum.h"
@@ -222,9 +226,11 @@ int main(int argc, char** argv) {
                                 {QStringLiteral("kasa (gün listeleri + dört toplam)"), {}},
                                 {QStringLiteral("  kasada bir gün ileri"), {}},
                                 {QStringLiteral("tablo görüntüleyici (Kasahar)"), {}},
-                                {QStringLiteral("  tablonun sonuna (kare)"), {}}};
+                                {QStringLiteral("  tablonun sonuna (kare)"), {}},
+                                {QStringLiteral("arama dizinine tüm satırlar (bir kez)"), {}}};
     std::vector<Satir> bellek = {{QStringLiteral("adres: boşta MB, açıp kapattıktan sonra"), {}},
-                                 {QStringLiteral("adres: açıkken MB"), {}}};
+                                 {QStringLiteral("adres: açıkken MB"), {}},
+                                 {QStringLiteral("dosyaya arama dizini MB"), {}}};
     for (Satir& s : tablo) s.ms.assign(boylar.size(), std::nan("")), s.islemci = s.ms;
     for (Satir& s : bellek) s.ms.assign(boylar.size(), std::nan(""));
 
@@ -245,6 +251,18 @@ int main(int argc, char** argv) {
         }
         uret(dm, QLatin1String(kHareketler), n);
         std::fprintf(stderr, "%d satır üretildi (%.0f ms)\n", n, static_cast<double>(t.elapsed()));
+        // The rows made wait in the search index's queue; they are folded once,
+        // as the file's revision folds an older file's rows.
+        {
+            const double boyut = double(QFileInfo(dm.DB_Zafo.databaseName()).size()) / 1e6;
+            Olcum::Kosular k;
+            k.basla();
+            AramaDizini::Isle(dm.DB_Zafo);
+            k.bitir();
+            tablo[32].ms[b] = k.duvarOrtanca();
+            tablo[32].islemci[b] = k.islemciOrtanca();
+            bellek[2].ms[b] = double(QFileInfo(dm.DB_Zafo.databaseName()).size()) / 1e6 - boyut;
+        }
 #ifdef __GLIBC__
         malloc_trim(0);
 #endif

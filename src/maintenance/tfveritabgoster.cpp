@@ -106,10 +106,11 @@ QStringList TFVeritabgoster::Tablolar() {
     q.addSql(QStringLiteral("Select name From sqlite_master"));
     q.addSql(QStringLiteral("Where type='table' And name Not Like 'sqlite!_%' Escape '!'"));
     // Data the program derives from the other tables (the cash book's day sums,
-    // the sort keys' collation, the lists' row and bucket counts) is not for
-    // editing by hand.
-    q.addSql(
-        QStringLiteral("And name Not In ('Kasagun', 'Harmanlama', 'Satirsayisi', 'Kovasayisi')"));
+    // the sort keys' collation, the lists' row and bucket counts, the search
+    // index and its queue) is not for editing by hand.
+    q.addSql(QStringLiteral("And name Not In ('Kasagun', 'Harmanlama', 'Satirsayisi', "
+                            "'Kovasayisi', 'Aramametni', 'Aramakuyrugu')"));
+    q.addSql(QStringLiteral("And name Not Like 'Aramafts%'"));
     q.addSql(QStringLiteral("Order By name Collate Nocase"));
     Sessizce([&] {
         q.Open();

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "aramacubugu.h"
+#include "aramadizini.h"
 #include "arkais.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
@@ -48,10 +49,24 @@ std::vector<qint64> AramaGecisi::oku(Baglanti& db, const std::atomic<bool>* ipta
     // order every row would be fetched apart, which costs several times more.
     const Durdurucu durdurucu(db, iptal);
     Sorgu q(db);
-    q.setSql(QStringLiteral("Select %1 From %2 Not Indexed%3 Order By %4")
-                 .arg(tanim.sirano, tanim.tablo, kosulSqlOf(tanim, aranan, QString()),
-                      siraSqlOf(siralama, tanim.sirano, !azalan)));
-    if (!aranan.isEmpty()) {
+    // The kept index gives the rows found without folding any; they are read
+    // by their Sirano and put in order.
+    const auto dizin = aranan.isEmpty()
+                           ? std::nullopt
+                           : AramaDizini::Arama::Hazirla(db, tanim.tablo, tanim.arananlar, aranan,
+                                                         harfsiz, iptal != nullptr);
+    if (dizin) {
+        q.setSql(QStringLiteral("Select %1 From %2%3 Order By %4")
+                     .arg(tanim.sirano, tanim.tablo,
+                          kosulSqlOf(tanim, QString(), dizin->kosul(tanim.sirano)),
+                          siraSqlOf(siralama, tanim.sirano, !azalan)));
+        dizin->bagla(q);
+    } else {
+        q.setSql(QStringLiteral("Select %1 From %2 Not Indexed%3 Order By %4")
+                     .arg(tanim.sirano, tanim.tablo, kosulSqlOf(tanim, aranan, QString()),
+                          siraSqlOf(siralama, tanim.sirano, !azalan)));
+    }
+    if (!aranan.isEmpty() && !dizin) {
         q.paramText(QStringLiteral("Aranan"), aranan);
         q.paramInt(QStringLiteral("Harfsiz"), harfsiz ? 1 : 0);
     }

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "aramadizini.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "sema.h"
@@ -261,6 +262,12 @@ void siraKovalari(Baglanti& db) {
     SiraKovasi::Kur(db);
 }
 
+// The lists' and the modules' search reads a kept fold of each row's texts
+// and a trigram index over it.
+void aramaDizini(Baglanti& db) {
+    AramaDizini::Kur(db);
+}
+
 }  // namespace
 
 bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun) {
@@ -287,6 +294,7 @@ const std::vector<Adim>& Adimlar() {
         {11, "doğum günü dizinleri", &ozelGunIndeksleri},
         {12, "ajanda süre dizini", &ajandaSureIndeksi},
         {13, "liste sıra kovaları", &siraKovalari},
+        {14, "arama dizini", &aramaDizini},
     };
     return adimlar;
 }

@@ -34,14 +34,18 @@ QStringList dokum(const QString& yol) {
     for (; !q.Eof(); q.Next()) tablolar << q.fieldText(QStringLiteral("name"));
     QStringList satirlar;
     for (const QString& t : tablolar) {
+        // Sorted as text: a table without rowid (an index's own) has no other order.
         Sorgu s(db);
-        s.setSql(QStringLiteral("Select * From \"%1\" Order By rowid").arg(t));
+        s.setSql(QStringLiteral("Select * From \"%1\"").arg(t));
         s.Open();
+        QStringList tablonun;
         for (; !s.Eof(); s.Next()) {
             QStringList hucreler{t};
             for (int i = 0; i < s.fieldCount(); ++i) hucreler << s.hucre(s.RecNo(), i).toString();
-            satirlar << hucreler.join(QLatin1Char('|'));
+            tablonun << hucreler.join(QLatin1Char('|'));
         }
+        tablonun.sort();
+        satirlar << tablonun;
     }
     return satirlar;
 }

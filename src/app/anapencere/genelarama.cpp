@@ -1,5 +1,6 @@
 #include "genelarama.h"
 
+#include "aramadizini.h"
 #include "baglanti.h"
 #include "dbhatasi.h"
 #include "sorgu.h"
@@ -23,15 +24,26 @@ QString ModulAdi(Modul m) {
 
 namespace {
 
-void calistir(Sorgu& q, const QString& secim, const QString& tablo, const QStringList& sutunlar,
-              const QString& sira, const QString& aranan, bool harfsiz, int sinir) {
+void calistir(Baglanti& db, Sorgu& q, const QString& secim, const QString& tablo,
+              const QStringList& sutunlar, const QString& sira, const QString& aranan, bool harfsiz,
+              int sinir, bool arkada) {
     q.Close();
     q.clearSql();
+    const QString katli = Turkce::Katla(aranan, harfsiz);
+    // The kept index finds the rows without folding any; a file it does not
+    // serve is folded row by row. A search that can be stopped runs off the
+    // interface thread and may wait for rows still to be indexed.
+    const auto dizin = AramaDizini::Arama::Hazirla(db, tablo, sutunlar, katli, harfsiz, arkada);
     q.addSql(QStringLiteral("Select ") + secim + QStringLiteral(" From ") + tablo);
-    q.addSql(QStringLiteral("Where instr(") + Turkce::KatlaSql(sutunlar) +
-             QStringLiteral(", :Aranan) > 0"));
+    if (dizin) {
+        q.addSql(QStringLiteral("Where ") + dizin->kosul(QStringLiteral("Sirano")));
+        dizin->bagla(q);
+    } else {
+        q.addSql(QStringLiteral("Where instr(") + Turkce::KatlaSql(sutunlar) +
+                 QStringLiteral(", :Aranan) > 0"));
+    }
     q.addSql(QStringLiteral("Order By ") + sira + QStringLiteral(" Limit :Sinir"));
-    q.paramText(QStringLiteral("Aranan"), Turkce::Katla(aranan, harfsiz));
+    q.paramText(QStringLiteral("Aranan"), katli);
     q.paramInt(QStringLiteral("Harfsiz"), harfsiz ? 1 : 0);
     q.paramInt(QStringLiteral("Sinir"), sinir);
     q.Open();
@@ -56,12 +68,12 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
 
     durdurucu.denetle();
     calistir(
-        q, QStringLiteral("Sirano, Ad, Soyad, Sirket, Sehir, Telefon1, Gsm"),
+        db, q, QStringLiteral("Sirano, Ad, Soyad, Sirket, Sehir, Telefon1, Gsm"),
         QStringLiteral("Adresler"),
         {"Ad", "Soyad", "Sirket", "Adres1", "Adres2", "Adres3", "Semt", "Sehir", "Telefon1",
          "Telefon2", "Faks", "Gsm", "Eposta", "Notlar", "Web"},
         QStringLiteral("Ad") + tr + QStringLiteral(", Soyad") + tr + QStringLiteral(", Sirano"),
-        aranan, harfsiz, sinir);
+        aranan, harfsiz, sinir, iptal != nullptr);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Fihrist;
@@ -78,9 +90,9 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     }
 
     durdurucu.denetle();
-    calistir(q, QStringLiteral("Sirano, Tarih, Saat, Aciklama"), QStringLiteral("Notlar"),
+    calistir(db, q, QStringLiteral("Sirano, Tarih, Saat, Aciklama"), QStringLiteral("Notlar"),
              {"Aciklama", "Notmetin"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz,
-             sinir);
+             sinir, iptal != nullptr);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Notlar;
@@ -93,9 +105,10 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     }
 
     durdurucu.denetle();
-    calistir(q, QStringLiteral("Sirano, Ajid, Bastar, Bassaat, Aciklama"), QStringLiteral("Ajanda"),
-             {"Aciklama"}, QStringLiteral("Bastar Desc, Bassaat Desc, Sirano Desc"), aranan,
-             harfsiz, sinir);
+    calistir(db, q, QStringLiteral("Sirano, Ajid, Bastar, Bassaat, Aciklama"),
+             QStringLiteral("Ajanda"), {"Aciklama"},
+             QStringLiteral("Bastar Desc, Bassaat Desc, Sirano Desc"), aranan, harfsiz, sinir,
+             iptal != nullptr);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Ajanda;
@@ -110,8 +123,9 @@ std::vector<Sonuc> Ara(Baglanti& db, const QString& aranan, bool harfsiz, int si
     }
 
     durdurucu.denetle();
-    calistir(q, QStringLiteral("Sirano, Tarih, Giren, Cikan, Aciklama"), QStringLiteral("Kasahar"),
-             {"Aciklama"}, QStringLiteral("Tarih Desc, Sirano Desc"), aranan, harfsiz, sinir);
+    calistir(db, q, QStringLiteral("Sirano, Tarih, Giren, Cikan, Aciklama"),
+             QStringLiteral("Kasahar"), {"Aciklama"}, QStringLiteral("Tarih Desc, Sirano Desc"),
+             aranan, harfsiz, sinir, iptal != nullptr);
     for (q.First(); !q.Eof(); q.Next()) {
         Sonuc s;
         s.modul = Modul::Kasa;
