@@ -121,6 +121,9 @@ const QStringList& Tablolar() {
 void Kur(Baglanti& db) {
     db.Calistir(QStringLiteral(
         "Create Table If Not Exists Aramakuyrugu (Tablo TEXT Not Null, Sirano INTEGER Not Null)"));
+    // A table's waiting rows are counted and read by its name while others wait too.
+    db.Calistir(QStringLiteral(
+        "Create Index If Not Exists Aramakuyrugu_Tablo On Aramakuyrugu (Tablo)"));
     // The letter-free fold is computed when read, not stored.
     db.Calistir(QStringLiteral("Create Table If Not Exists Aramametni (Anahtar INTEGER Primary "
                                "Key, Katli TEXT, Harfsiz TEXT Generated Always As (%1) Virtual)")
