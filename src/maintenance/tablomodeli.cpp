@@ -53,8 +53,10 @@ void TabloModeli::alanlariOku(const QString& tablo) {
 }
 
 void TabloModeli::Ac(const QString& tablo) {
-    Kapat();
+    // One reset for the table closed and the one opened: the grid lays out
+    // its rows and columns once.
     beginResetModel();
+    bosalt();
     const QString t = Tanimlayici(tablo);
     // The rowid ends each row read, so that an edited row can be found again.
     SayfaTanimi tanim;
@@ -78,6 +80,11 @@ void TabloModeli::Ac(const QString& tablo) {
 
 void TabloModeli::Kapat() {
     beginResetModel();
+    bosalt();
+    endResetModel();
+}
+
+void TabloModeli::bosalt() {
     tablo_.clear();
     alanlar_.clear();
     delete satirlar_;
@@ -85,7 +92,6 @@ void TabloModeli::Kapat() {
     degisenler_.clear();
     duzenSatiri_ = -1;
     eskiDegerler_.clear();
-    endResetModel();
 }
 
 QVariant TabloModeli::hucre(int satir, int sutun) const {

@@ -54,6 +54,8 @@ private:
         bool anahtar = false;  // the automatic row number: not edited
     };
 
+    // Forgets the table, its rows and any unposted edit (inside a reset).
+    void bosalt();
     void alanlariOku(const QString& tablo);
     // A cell as the grid has it: an edit of this session, or the stored value.
     QVariant hucre(int satir, int sutun) const;

@@ -33,6 +33,7 @@ class TstVeritabgoster : public QObject {
 private slots:
     void tabloListesi();
     void ayniTabloIkiKez();
+    void baskaTabloBirKezSifirlanir();
     void tabloOlmayanAdReddedilir_data();
     void tabloOlmayanAdReddedilir();
     void yazilanAdBuyukKucukHarfeBakmaz();
@@ -92,6 +93,32 @@ void TstVeritabgoster::ayniTabloIkiKez() {
     QVERIFY(aciklama >= 0);
     QCOMPARE(m1->columnCount(), 6);
     QCOMPARE(m2->index(0, aciklama).data().toString(), QStringLiteral("Süt al"));
+}
+
+void TstVeritabgoster::baskaTabloBirKezSifirlanir() {
+    // Another table opened over one shown: the grid is laid out once, for the
+    // new table's rows and columns.
+    BakimOrtami o;
+    o.calistir(QStringLiteral("Insert Into Notlar (Aciklama) Values ('Süt al')"));
+    o.calistir(QStringLiteral("Insert Into Notlar (Aciklama) Values ('Ekmek al')"));
+    TFVeritabgoster v;
+    v.show();
+    auto* t1 = v.findChild<QComboBox*>(QStringLiteral("ETablo1"));
+    auto* ac = v.findChild<QPushButton*>(QStringLiteral("BAc1"));
+    t1->setCurrentText(QStringLiteral("Ajanda"));
+    ac->click();
+    auto* m = v.findChild<QTableView*>(QStringLiteral("DbTablo1"))->model();
+    const int ajandaSutunlari = m->columnCount();
+    QSignalSpy sifirlanan(m, &QAbstractItemModel::modelReset);
+    t1->setCurrentText(QStringLiteral("Notlar"));
+    ac->click();
+    QVERIFY(BakimOrtami::hatalar().isEmpty());
+    QCOMPARE(sifirlanan.count(), 1);
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->columnCount(), 6);
+    QVERIFY(m->columnCount() != ajandaSutunlari);
+    QCOMPARE(m->index(1, sutunNo(m, QStringLiteral("Aciklama"))).data().toString(),
+             QStringLiteral("Ekmek al"));
 }
 
 void TstVeritabgoster::tabloOlmayanAdReddedilir_data() {
