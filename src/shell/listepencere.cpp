@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "aramacubugu.h"
 #include "baglanti.h"
@@ -99,8 +100,8 @@ void ListePencere::Yukle() {
     yuklendi_ = true;
     db().AcmayaCalis();
     listedenOnce();
-    izgara_->Yukle(0);
-    izgara_->satiraGit(liste()->rowCount() - 1);
+    // A list opens on its last row, placed once (the row is clamped to the list).
+    izgara_->Yukle(std::numeric_limits<int>::max());
 }
 
 bool ListePencere::SiranoyaGit(qint64 sirano) {
