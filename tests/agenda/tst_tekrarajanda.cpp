@@ -21,6 +21,7 @@
 #include "tekrargrubu.h"
 #include "tekrarkayit.h"
 #include "tfajandanew.h"
+#include "tohum.h"
 
 namespace {
 
@@ -286,13 +287,9 @@ private slots:
     // over ranges across a year's end, through February and longer than a year.
     void dogumGunleriGunlereGoreAranir() {
         AjandaOrtami o;
-        const QByteArray ortam = qgetenv("KOVIMARO_TOHUM");
-        const quint32 tohum =
-            ortam.isEmpty() ? QRandomGenerator::global()->generate() : ortam.toUInt();
-        auto tohumYaz = qScopeGuard([&] {
-            if (QTest::currentTestFailed()) qWarning("tohum (KOVIMARO_TOHUM): %u", tohum);
-        });
-        QRandomGenerator r(tohum);
+        const quint32 t = tohum();
+        TOHUMLA(t);
+        QRandomGenerator r(t);
         const auto tarih = [&]() -> QVariant {
             switch (r.bounded(8)) {
                 case 0:

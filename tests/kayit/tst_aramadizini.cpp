@@ -16,19 +16,10 @@
 #include "tfadresler.h"
 #include "tfajanda.h"
 #include "tfnotlar.h"
+#include "tohum.h"
 #include "turkce.h"
 
 namespace {
-
-quint32 tohum() {
-    const QByteArray ortam = qgetenv("KOVIMARO_TOHUM");
-    return ortam.isEmpty() ? QRandomGenerator::global()->generate() : ortam.toUInt();
-}
-
-#define TOHUMLA(t)                                                                 \
-    auto tohumYaz = qScopeGuard([&] {                                              \
-        if (QTest::currentTestFailed()) qWarning("tohum (KOVIMARO_TOHUM): %u", t); \
-    })
 
 // Pieces of the texts: Turkish letters in both cases, accents, blanks and
 // what SQL's LIKE and FTS5's query language would read as syntax.

@@ -13,6 +13,7 @@
 #include "sayfalimodel.h"
 #include "siraanahtari.h"
 #include "sirakovasi.h"
+#include "tohum.h"
 #include "turkce.h"
 #include "zaman.h"
 
@@ -98,16 +99,6 @@ SayfaliModel* notModeli(QObject* sahip) {
          {}},
         {{QStringLiteral("Aciklama"), QStringLiteral("A"), 80, Qt::AlignLeft, {}}}, sahip);
 }
-
-quint32 tohum() {
-    const QByteArray ortam = qgetenv("KOVIMARO_TOHUM");
-    return ortam.isEmpty() ? QRandomGenerator::global()->generate() : ortam.toUInt();
-}
-
-#define TOHUMLA(t)                                                                 \
-    auto tohumYaz = qScopeGuard([&] {                                              \
-        if (QTest::currentTestFailed()) qWarning("tohum (KOVIMARO_TOHUM): %u", t); \
-    })
 
 }  // namespace
 
