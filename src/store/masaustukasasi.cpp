@@ -114,7 +114,11 @@ std::optional<QString> MasaustuKasasi::Oku(const QString& ad) {
 bool MasaustuKasasi::Yaz(const QString& ad, const QString& parola) {
     if (!Var()) return false;
     const auto c = calistir(Tur::Yaz, ad, parola, sure_);
-    if (!c) var_ = false;
+    // A store that refuses to keep a password is as good as none: the
+    // password then stays in the file, and the windows say so in red. (With
+    // no secret service at all the probe read answers "not found" as a
+    // working store would, so only the write tells.)
+    if (!c || c->hata != QKeychain::NoError) var_ = false;
     return c && c->hata == QKeychain::NoError;
 }
 

@@ -104,6 +104,9 @@ void TstMasaustuKasasi::kasaYoksaDosyada() {
     QVERIFY2(sure.elapsed() < 4000, qPrintable(QString::number(sure.elapsed())));
     QCOMPARE(ParolaKasasi::Oku(ParolaKasasi::kEsitleme, QStringLiteral("gizli")),
              QStringLiteral("gizli"));
+    // The refused write is what shows there is no store: the windows' red
+    // warning that the password is in the file goes by this.
+    QVERIFY(!ParolaKasasi::KasaVar());
 }
 
 // A store that takes the name and never answers holds a call no longer than
