@@ -116,6 +116,13 @@ AktarimSonucu yedekSonucu(const Yedekleme::Sonuc& s) {
     return sonuc;
 }
 
+// A backup that could not start: told in the words of a failed one.
+AktarimSonucu yedekHatasi(const DbHatasi& hata) {
+    Yedekleme::Sonuc s;
+    s.hata = hata.mesaj();
+    return yedekSonucu(s);
+}
+
 // A backup as the backup window takes it: a consistent copy of the file and
 // the listed files, recorded in Yedekler.
 AktarimSonucu yedekle(Baglanti& db, const QString& klasor, const Ilerleme& ilerleme) {
@@ -131,9 +138,7 @@ AktarimSonucu yedekle(Baglanti& db, const QString& klasor, const Ilerleme& ilerl
         YedekIsleri::SonucuKaydet(db, istek, s);
         return yedekSonucu(s);
     } catch (const DbHatasi& hata) {
-        AktarimSonucu sonuc;
-        sonuc.hata = QStringLiteral("Yedekleme başarısız: %1").arg(hata.mesaj());
-        return sonuc;
+        return yedekHatasi(hata);
     }
 }
 
@@ -351,7 +356,7 @@ void DevralinanIs(const QString& veritabaniYolu, const QByteArray& paket,
                 return;
             sonuc.hata = YedekIsleri::SuruyorMetni();
         } catch (const DbHatasi& hata) {
-            sonuc.hata = QStringLiteral("Yedekleme başarısız: %1").arg(hata.mesaj());
+            sonuc = yedekHatasi(hata);
         }
         yanitla(YanitPaketle(sonuc));
         return;
