@@ -5,6 +5,7 @@
 
 #include "baglanti.h"
 #include "dbhatasi.h"
+#include "revizyon.h"
 #include "sorgu.h"
 #include "turkce.h"
 
@@ -89,15 +90,6 @@ QString harfsiz(QString metin) {
     return metin;
 }
 
-bool tabloVar(Baglanti& db, const QString& ad) {
-    Sorgu q(db);
-    q.setSql(QStringLiteral(
-        "Select 1 From sqlite_master Where type In ('table', 'view') And name = :Ad"));
-    q.paramText(QStringLiteral("Ad"), ad);
-    q.Open();
-    return q.RecordCount() > 0;
-}
-
 // The rows of a table waiting in the queue, counted up to sinir.
 int bekleyen(Baglanti& db, const QString& tablo, int sinir) {
     Sorgu q(db);
@@ -149,7 +141,7 @@ void Kur(Baglanti& db) {
                        "Values ('delete', old.Anahtar, old.Harfsiz); Insert Into Aramafts "
                        "(rowid, Harfsiz) Values (new.Anahtar, new.Harfsiz); End"));
     for (const QString& tablo : Tablolar()) {
-        if (!tabloVar(db, tablo)) continue;
+        if (!Revizyon::TabloVar(db, tablo)) continue;
         QStringList anahtarlar;
         for (const Kaynak& k : kaynaklar())
             if (tablo == QLatin1String(k.tablo))
@@ -259,7 +251,7 @@ std::optional<Arama> Arama::Hazirla(Baglanti& db, const QString& tablo, const QS
     // them; the interface thread folds every row as before meanwhile.
     bool hazir = false;
     Sessizce([&] {
-        if (!tabloVar(db, QStringLiteral("Aramafts"))) return;
+        if (!Revizyon::TabloVar(db, QStringLiteral("Aramafts"))) return;
         const int n = bekleyen(db, tablo, kAzBekleyen + 1);
         if (n > 0) {
             if (db.SaltOkunur() || (n > kAzBekleyen && !bekleyebilir)) return;

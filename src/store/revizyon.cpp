@@ -279,6 +279,14 @@ bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun) {
     return q.RecordCount() > 0;
 }
 
+bool TabloVar(Baglanti& db, const QString& tablo) {
+    Sorgu q(db);
+    q.setSql(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = :ad"));
+    q.paramText(QStringLiteral("ad"), tablo);
+    q.Open();
+    return q.RecordCount() > 0;
+}
+
 const std::vector<Adim>& Adimlar() {
     static const std::vector<Adim> adimlar = {
         {1, "Dosya yolları için geniş sütunlar", yollarGenisler},
@@ -321,12 +329,7 @@ namespace {
 int gercekOkunan(Baglanti& db) {
     const int okunan = Okunan(db);
     if (okunan != 7) return okunan;
-    const bool yedekayarVar =
-        !tekMetin(db,
-                  QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name=:ad"),
-                  QStringLiteral("Yedekayar"))
-             .isEmpty();
-    return yedekayarVar ? okunan : 2;
+    return TabloVar(db, QStringLiteral("Yedekayar")) ? okunan : 2;
 }
 
 }  // namespace

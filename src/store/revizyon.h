@@ -25,6 +25,9 @@ const std::vector<Adim>& Adimlar();
 // again over a file that has it already.
 bool SutunVar(Baglanti& db, const QString& tablo, const QString& sutun);
 
+// Whether the open file has the table (an ordinary or a virtual one).
+bool TabloVar(Baglanti& db, const QString& tablo);
+
 // The newest revision this program knows.
 int EnSon();
 

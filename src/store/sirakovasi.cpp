@@ -1,6 +1,7 @@
 #include "sirakovasi.h"
 
 #include "baglanti.h"
+#include "revizyon.h"
 #include "sorgu.h"
 
 namespace SiraKovasi {
@@ -19,14 +20,6 @@ const Tanim kTanimlar[] = {
 };
 
 constexpr int kSayiBiti = 10;
-
-bool tabloVar(Baglanti& db, const QString& tablo) {
-    Sorgu q(db);
-    q.setSql(QStringLiteral("Select 1 From sqlite_master Where type = 'table' And name = :Ad"));
-    q.paramText(QStringLiteral("Ad"), tablo);
-    q.Open();
-    return q.RecordCount() > 0;
-}
 
 }  // namespace
 
@@ -66,7 +59,7 @@ void Kur(Baglanti& db) {
     db.Calistir(QStringLiteral("Delete From Kovasayisi"));
     for (const Tanim& t : kTanimlar) {
         const QString tablo = QLatin1String(t.tablo), sutun = QLatin1String(t.sutun);
-        if (!tabloVar(db, tablo)) continue;
+        if (!Revizyon::TabloVar(db, tablo)) continue;
         // Names and expressions are the program's own, never a user's value.
         db.Calistir(QStringLiteral("Insert Into Kovasayisi (Tablo, Kova, Adet) Select '%1', %2, "
                                    "count(*) From %1 Group By 2")
