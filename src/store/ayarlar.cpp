@@ -35,12 +35,6 @@ DogumGunuOnbellegi& onbellek() {
     return o;
 }
 
-void onbellegiBosalt() {
-    DogumGunuOnbellegi& o = onbellek();
-    const QMutexLocker kilit(&o.kilit);
-    o.surum = {};
-}
-
 // The reminder as the file holds it; false (the defaults in place of what
 // could not be read) when the file could not be read.
 bool dogumGunuDosyadan(Baglanti& db, DogumGunuHatirlatma& a) {
@@ -77,9 +71,6 @@ QString Oku(Baglanti& db, const QString& ad, const QString& varsayilan) {
 }
 
 void Yaz(Baglanti& db, const QString& ad, const QString& deger, Tablo tablo) {
-    // Written inside a transaction not yet committed, the file's content
-    // version has not moved: what is kept is dropped here already.
-    onbellegiBosalt();
     Sorgu q(db);
     q.setSql(QStringLiteral("Insert Or Replace Into %1 (Ad, Deger) Values (:Ad, :Deger)")
                  .arg(tabloAdi(tablo)));

@@ -111,7 +111,10 @@ bool Baglanti::AcmayaCalis() {
 
 Baglanti::Surum Baglanti::IcerikSurumu() const {
     Surum s;
-    if (!db_) return s;
+    // Inside a transaction of this connection what it reads may be its own
+    // writes not yet committed, which a rollback takes back while the
+    // counter stays: no version then, so nothing read meanwhile is kept.
+    if (!db_ || sqlite3_get_autocommit(db_) == 0) return s;
     // The header's change counter (bytes 24-27), which every commit in
     // rollback-journal mode raises, read through SQLite's own handle of the
     // file: opening the file a second time here and closing it would drop

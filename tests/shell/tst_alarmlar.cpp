@@ -194,6 +194,7 @@ private slots:
     void dogumGunuUyarisi();
     void dogumGunuAyariBirKezOkunur();
     void kilitliykenOkunanAyarSaklanmaz();
+    void geriAlinanAyarSaklanmaz();
 };
 
 void TstAlarmlar::pencereAcikken() {
@@ -914,4 +915,19 @@ void TstAlarmlar::kilitliykenOkunanAyarSaklanmaz() {
     const Ayarlar::DogumGunuHatirlatma okunan = Ayarlar::DogumGunuOku(o.dm.DB_Zafo);
     QCOMPARE(okunan.saat, QTime(7, 45));
     QCOMPARE(okunan.onceGun, 2);
+}
+
+// Read inside a transaction that is then rolled back, the setting the
+// transaction wrote is not kept: the next read gives what the file holds.
+void TstAlarmlar::geriAlinanAyarSaklanmaz() {
+    AjandaOrtami o;
+    Ayarlar::DogumGunuHatirlatma ayar;
+    ayar.saat = QTime(7, 45);
+    QVERIFY(Sessizce([&] { Ayarlar::DogumGunuYaz(o.dm.DB_Zafo, ayar); }));
+    QCOMPARE(Ayarlar::DogumGunuOku(o.dm.DB_Zafo).saat, QTime(7, 45));
+    o.dm.DB_Zafo.Calistir(QStringLiteral("BEGIN"));
+    Ayarlar::Yaz(o.dm.DB_Zafo, QStringLiteral("DogumGunuSaati"), QStringLiteral("06:00"));
+    QCOMPARE(Ayarlar::DogumGunuOku(o.dm.DB_Zafo).saat, QTime(6, 0));
+    o.dm.DB_Zafo.Calistir(QStringLiteral("ROLLBACK"));
+    QCOMPARE(Ayarlar::DogumGunuOku(o.dm.DB_Zafo).saat, QTime(7, 45));
 }
